@@ -1,0 +1,58 @@
+// The audio player: any number of sound effects over one piece of music.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Names one playing effect; 0 names none.
+using SoundId = unsigned;
+
+// Files are named as in the asset package. The device is opened by the first call that needs it; where
+// there is none, every call is silent.
+class Audio {
+public:
+    using Observer = std::function<void(const std::string& file)>;
+
+    Audio();
+    ~Audio();
+
+    // Pitch is a speed ratio, pan runs from -1 (left) to 1, gain from 0 to 1. Returns 0 when nothing plays.
+    SoundId playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
+    void stopEffect(SoundId id);
+    void stopAllEffects();
+    void pauseAllEffects();
+    void resumeAllEffects();
+
+    void preloadEffect(const std::string& file);
+    // Decodes the folder's short sounds in the background, so that no frame waits for one.
+    void preloadEffects(const std::string& folder);
+    void unloadEffect(const std::string& file);
+
+    // Asking for the music that is already playing lets it play on.
+    void playMusic(const std::string& file, bool loop = false);
+    void stopMusic(bool release = false);
+    void pauseMusic();
+    void resumeMusic();
+
+    // Releases every sound and closes the device.
+    void shutDown();
+
+    // The observer is told each file that is asked to play, whether or not it is heard.
+    void setObserver(Observer observer);
+
+private:
+    struct Device;
+
+    Device* device();
+
+    std::unique_ptr<Device> _device;
+    bool _triedDevice = false;
+    Observer _observer;
+};
+
+Audio& audio();
+
+}  // namespace engine
