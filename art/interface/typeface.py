@@ -5,9 +5,14 @@ from pathlib import Path
 from kit.package import recipe
 
 
-@recipe
-def typeface(out):
-    files = subprocess.check_output(["fc-list", "--format=%{file}\n", "Play:bold:fontformat=TrueType"], text=True).splitlines()
+def typeface_file():
+    query = ["fc-list", "--format=%{file}\n", "Play:bold:fontformat=TrueType"]
+    files = subprocess.check_output(query, text=True).splitlines()
     if not files:
         raise SystemExit("The typeface Play is not installed (package fonts-play).")
-    out.write("fonts/Play-Bold.ttf", Path(min(files)).read_bytes())
+    return Path(min(files))
+
+
+@recipe
+def typeface(out):
+    out.write("fonts/Play-Bold.ttf", typeface_file().read_bytes())
