@@ -1,0 +1,146 @@
+#include "engine/save/SaveDatabase.h"
+
+#include <fmt/format.h>
+#include <sodium.h>
+#include <sqlite3.h>
+
+namespace engine {
+
+namespace {
+
+static_assert(std::tuple_size_v<SaveDatabase::Key> == crypto_shorthash_KEYBYTES);
+
+constexpr char kSchema[] =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY, value INTEGER NOT NULL, is_bool INTEGER NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE balances (item TEXT PRIMARY KEY, amount INTEGER NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE checksum (value TEXT NOT NULL);";
+
+void check(int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    // The statements are fixed, so a plain error means that a table or a column has gone.
+    const bool damage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    throw SaveDatabase::Error(sqlite3_errstr(result), damage);
+}
+
+class Statement {
+public:
+    Statement(sqlite3* connection, const char* sql) {
+        check(sqlite3_prepare_v2(connection, sql, -1, &_statement, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool nextRow() {
+        const int result = sqlite3_step(_statement);
+        check(result);
+        return result == SQLITE_ROW;
+    }
+
+    int integer(int column) const { return sqlite3_column_int(_statement, column); }
+
+    std::string text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+        return text ? text : "";
+    }
+
+    template <typename... Values>
+    void run(const Values&... values) {
+        int index = 0;
+        (bind(++index, values), ...);
+        nextRow();
+        sqlite3_reset(_statement);
+    }
+
+private:
+    void bind(int index, int value) { check(sqlite3_bind_int(_statement, index, value)); }
+    void bind(int index, const std::string& value) {
+        check(sqlite3_bind_text(_statement, index, value.c_str(), -1, SQLITE_TRANSIENT));
+    }
+
+    sqlite3_stmt* _statement = nullptr;
+};
+
+std::string firstText(sqlite3* connection, const char* sql) {
+    Statement query(connection, sql);
+    return query.nextRow() ? query.text(0) : "";
+}
+
+std::string checksumOf(const SaveContents& contents, const SaveDatabase::Key& key) {
+    std::string message;
+    for (const auto& [item, amount] : contents.balances) message += fmt::format("{}:{}={};", item.size(), item, amount);
+    std::array<unsigned char, crypto_shorthash_BYTES> hash;
+    crypto_shorthash(hash.data(), reinterpret_cast<const unsigned char*>(message.data()), message.size(), key.data());
+    return fmt::format("{:02x}", fmt::join(hash, ""));
+}
+
+// Every byte of the path is escaped, so that none can be taken for a parameter.
+std::string uriOf(const std::filesystem::path& file, SaveDatabase::Mode mode) {
+    std::string uri = "file:";
+    for (const unsigned char byte : file.string()) uri += fmt::format("%{:02x}", byte);
+    return mode == SaveDatabase::Mode::ReadFrozen ? uri + "?immutable=1" : uri;
+}
+
+}  // namespace
+
+SaveDatabase::SaveDatabase(const std::filesystem::path& file, Mode mode, const Key& key)
+    : _connection(nullptr, sqlite3_close), _key(key) {
+    if (sodium_init() < 0) throw Error("the checksum library cannot start", false);
+
+    sqlite3* connection = nullptr;
+    const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int result = sqlite3_open_v2(uriOf(file, mode).c_str(), &connection, flags, nullptr);
+    _connection.reset(connection);
+    check(result);
+
+    switch (mode) {
+        case Mode::Create:
+            // A new file is thrown away unless it is finished, so it needs no journal.
+            execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL");
+            execute(kSchema);
+            break;
+        case Mode::Write: execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL"); break;
+        case Mode::ReadAlone: execute("PRAGMA locking_mode = EXCLUSIVE"); [[fallthrough]];
+        case Mode::Read:
+        case Mode::ReadFrozen:
+            // A file that turns out to be damaged must be left exactly as it is.
+            check(sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+    }
+}
+
+SaveContents SaveDatabase::read() {
+    sqlite3* connection = _connection.get();
+    if (firstText(connection, "PRAGMA integrity_check") != "ok") throw Error("the file is inconsistent", true);
+
+    SaveContents contents;
+    for (Statement row(connection, "SELECT key, value, is_bool FROM settings"); row.nextRow();) {
+        contents.settings[row.text(0)] = row.integer(2) ? Setting(row.integer(1) != 0) : Setting(row.integer(1));
+    }
+    for (Statement row(connection, "SELECT item, amount FROM balances"); row.nextRow();) {
+        contents.balances[row.text(0)] = row.integer(1);
+    }
+    if (firstText(connection, "SELECT value FROM checksum") != checksumOf(contents, _key)) {
+        throw Error("the balances fail their checksum", true);
+    }
+    return contents;
+}
+
+void SaveDatabase::write(const SaveContents& contents) {
+    sqlite3* connection = _connection.get();
+    execute("BEGIN IMMEDIATE; DELETE FROM settings; DELETE FROM balances; DELETE FROM checksum");
+    Statement addSetting(connection, "INSERT INTO settings VALUES (?, ?, ?)");
+    for (const auto& [key, setting] : contents.settings) {
+        const int value = std::visit([](auto held) -> int { return held; }, setting);
+        addSetting.run(key, value, std::holds_alternative<bool>(setting));
+    }
+    Statement addBalance(connection, "INSERT INTO balances VALUES (?, ?)");
+    for (const auto& [item, amount] : contents.balances) addBalance.run(item, amount);
+    Statement(connection, "INSERT INTO checksum VALUES (?)").run(checksumOf(contents, _key));
+    execute("COMMIT");
+}
+
+void SaveDatabase::execute(const char* sql) {
+    check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// The settings store and the goods balances. They live in memory, and what a step changed reaches the disk as one
+// transaction at its end.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/save/SaveContents.h"
+
+namespace engine {
+
+class SaveFolder;
+
+// What the player has to be told.
+enum class SaveNotice {
+    Restored,     // the file was damaged, and the copy from the last good start took its place
+    Lost,         // the file was damaged and there is no good copy, so play starts afresh
+    WriteFailed,  // play goes on, and the write is retried
+};
+
+class SaveFile {
+public:
+    using NoticeHandler = std::function<void(SaveNotice)>;
+
+    // While one lives nothing is committed, so writes that span a few steps are saved together or not at all.
+    // It lapses after a second: a purchase that is stuck must not stop all saving.
+    class Hold {
+    public:
+        explicit Hold(SaveFile& file);
+
+    private:
+        std::shared_ptr<int> _token;
+    };
+
+    SaveFile();
+    ~SaveFile();
+
+    // Claims the folder, making it if need be. False when another running copy has it.
+    [[nodiscard]] bool open(const std::filesystem::path& folder);
+    // Reads the open file, once; the store's initialisation does this. The 16-character secret keys the checksum.
+    void load(std::string_view secret);
+    // Commits what is left, unless a hold was cut short, and forgets everything.
+    void close();
+
+    int getInt(std::string_view key, int fallback) const;
+    bool getBool(std::string_view key, bool fallback) const;
+    void set(std::string_view key, Setting value);
+
+    int balance(std::string_view itemId) const;
+    void setBalance(std::string_view itemId, int balance);
+
+    const SaveContents& contents() const { return _contents; }
+
+    // Commits, then hands over any notices. Called after every step; one that changed nothing costs nothing.
+    void endStep();
+    // Notices wait until there is a handler.
+    void setNoticeHandler(NoticeHandler handler) { _noticeHandler = std::move(handler); }
+
+private:
+    bool isHeld() const { return !_hold.expired() && _holdStepsLeft > 0; }
+    void commit();
+
+    std::unique_ptr<SaveFolder> _folder;
+    SaveContents _contents;
+    bool _loaded = false;
+    bool _changed = false;
+    bool _failing = false;
+    int _stepsToRetry = 0;
+    std::weak_ptr<int> _hold;
+    int _holdStepsLeft = 0;
+    bool _lastStepHeld = false;
+    std::vector<SaveNotice> _notices;
+    NoticeHandler _noticeHandler;
+};
+
+SaveFile& saveFile();
+
+}  // namespace engine

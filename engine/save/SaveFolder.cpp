@@ -1,0 +1,143 @@
+#include "engine/save/SaveFolder.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+#include <utility>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isPresent(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+fs::path withSuffix(fs::path file, std::string_view suffix) {
+    return file += suffix;
+}
+
+// Renames a database to the first free "<name>.damaged-<n>". Its log goes too, or it would be replayed into the
+// file that takes its place.
+void setAside(const fs::path& file) {
+    fs::path aside;
+    int number = 0;
+    do {
+        aside = withSuffix(file, fmt::format(".damaged-{}", ++number));
+    } while (isPresent(aside) || isPresent(withSuffix(aside, "-wal")));
+
+    for (const char* suffix : {"", "-wal"}) {
+        if (isPresent(withSuffix(file, suffix))) fs::rename(withSuffix(file, suffix), withSuffix(aside, suffix));
+    }
+    fs::remove(withSuffix(file, "-shm"));
+}
+
+}  // namespace
+
+SaveFolder::~SaveFolder() {
+    _database.reset();
+    if (_lock >= 0) ::close(_lock);
+}
+
+SaveFolder::Claim SaveFolder::claim() {
+    if (_lock >= 0) return Claim::Ours;
+    std::error_code ignored;
+    fs::create_directories(_folder, ignored);
+    const int handle = ::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return Claim::Unreachable;
+    // A file system that has no locks at all is no reason to refuse to play.
+    if (::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(handle);
+        return Claim::Taken;
+    }
+    _lock = handle;
+    return Claim::Ours;
+}
+
+SaveFolder::Loaded SaveFolder::load(std::string_view secret) {
+    if (secret.size() != _key.size()) throw std::invalid_argument("the save file's secret must have 16 characters");
+    std::ranges::copy(secret, _key.begin());
+
+    if (auto contents = read(_folder / kFileName)) {
+        _fileIsOurs = true;
+        refreshBackup(*contents);
+        return {std::move(*contents), Origin::File};
+    }
+    if (auto contents = read(_folder / kBackupName)) return {std::move(*contents), Origin::Backup};
+    return {{}, isPresent(_folder / kFileName) ? Origin::Lost : Origin::New};
+}
+
+bool SaveFolder::write(const SaveContents& contents) {
+    try {
+        if (!_database) connect(contents);
+        _database->write(contents);
+        return true;
+    } catch (const std::runtime_error&) {
+        _database.reset();  // which rolls back
+        return false;
+    }
+}
+
+std::optional<SaveContents> SaveFolder::read(const fs::path& file) const {
+    if (!isPresent(file)) return std::nullopt;
+    try {
+        return SaveDatabase(file, SaveDatabase::Mode::Read, _key).read();
+    } catch (const SaveDatabase::Error& error) {
+        if (error.isDamage) return std::nullopt;
+    }
+    // Reading needs room for an index beside the file, which a full or read-only disk does not have.
+    for (const auto mode : {SaveDatabase::Mode::ReadAlone, SaveDatabase::Mode::ReadFrozen}) {
+        try {
+            return SaveDatabase(file, mode, _key).read();
+        } catch (const SaveDatabase::Error&) {
+        }
+    }
+    return std::nullopt;
+}
+
+// A file appears under its name only when it is whole.
+void SaveFolder::replace(const fs::path& file, const SaveContents& contents) const {
+    const fs::path draft = withSuffix(file, ".new");
+    fs::remove(draft);
+    SaveDatabase(draft, SaveDatabase::Mode::Create, _key).write(contents);
+    fs::rename(draft, file);
+    ::fsync(_lock);
+}
+
+void SaveFolder::refreshBackup(const SaveContents& contents) const {
+    const fs::path backup = _folder / kBackupName;
+    const auto previous = read(backup);
+    if (previous == contents) return;
+    try {
+        if (!previous) setAside(backup);
+        replace(backup, contents);
+    } catch (const std::runtime_error&) {
+        // The older copy stays. If the disk is at fault, the first commit tells the player.
+    }
+}
+
+void SaveFolder::connect(const SaveContents& contents) {
+    if (claim() != Claim::Ours) throw std::runtime_error("the save folder cannot be claimed");
+    const fs::path file = _folder / kFileName;
+    if (!_fileIsOurs || !isPresent(file)) {
+        setAside(file);
+        replace(file, contents);
+        _fileIsOurs = true;
+    }
+    try {
+        _database.emplace(file, SaveDatabase::Mode::Write, _key);
+    } catch (const SaveDatabase::Error& error) {
+        _fileIsOurs = !error.isDamage;
+        throw;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// The files behind a SaveFile: the save itself, its copy from the last good start, and damaged ones set aside.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/save/SaveDatabase.h"
+
+namespace engine {
+
+class SaveFolder {
+public:
+    static constexpr char kFileName[] = "save.db";
+    static constexpr char kBackupName[] = "backup.db";
+
+    enum class Claim { Ours, Taken, Unreachable };
+    enum class Origin { New, File, Backup, Lost };
+
+    struct Loaded {
+        SaveContents contents;
+        Origin origin;
+    };
+
+    explicit SaveFolder(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    ~SaveFolder();
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+
+    // The claim is a lock that dies with this object or with the process, however that ends.
+    Claim claim();
+    Loaded load(std::string_view secret);
+    // All or nothing.
+    bool write(const SaveContents& contents);
+
+private:
+    std::optional<SaveContents> read(const std::filesystem::path& file) const;
+    void replace(const std::filesystem::path& file, const SaveContents& contents) const;
+    void refreshBackup(const SaveContents& contents) const;
+    void connect(const SaveContents& contents);
+
+    std::filesystem::path _folder;
+    int _lock = -1;
+    SaveDatabase::Key _key{};
+    bool _fileIsOurs = false;  // it was read whole or made here; any other is never written to
+    std::optional<SaveDatabase> _database;
+};
+
+}  // namespace engine
