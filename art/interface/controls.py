@@ -91,7 +91,7 @@ def panels():
         "panel_glass.png": glass_picture(96, 128),
         "panel_pill.png": glass_picture(64, 44, cut=9),
         "panel_row.png": glass_picture(96, 96, edge=steel, cut=12, top=rgb("1d3a74"), bottom=rgb("101f46")),
-        "panel_row_gold.png": glass_picture(96, 96, edge=GOLD, cut=12, top=rgb("5c4214"), bottom=rgb("231a16")),
+        "panel_row_gold.png": glass_picture(96, 96, edge=GOLD, cut=12, top=rgb("70400e"), bottom=rgb("2a1510")),
         "panel_well.png": painted(64, 64, well, 10),
         "divider.png": painted(256, 4, divider),
         **{f"ribbon_{name}.png": ribbon_picture(200, 68, BAR_COLOURS[name]) for name in ("cyan", "gold", "red")},

@@ -32,7 +32,8 @@ def lighter(colour, share=.5):
 
 
 def darker(colour, share=.5):
-    return mix(colour, INK, share)
+    """Shadows deepen the hue, so that gold turns to bronze and not to olive."""
+    return mix(colour ** (1 + 1.6 * share), INK, share)
 
 
 def painted(width, height, draw, *args, **options):
@@ -44,6 +45,13 @@ def painted(width, height, draw, *args, **options):
 
 def box(x, y, w, h):
     return [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
+
+
+def mirrored(half, apart=False):
+    """A symmetrical outline from its right half, top to bottom; or, `apart`, that half and its twin."""
+    if apart:
+        return half, [(-x, y) for x, y in half]
+    return half + [(-x, y) for x, y in reversed(half) if x]
 
 
 def star(x, y, r, points=5, waist=.46):
