@@ -61,7 +61,7 @@ def call(out, name):
     words, sign, colour = CALLS[name]
     rig, tracks, end = Rig(name), {}, 1.1
     text = headline(words, 54, colour)
-    sign_x, text_x = -text.shape[1] / 2 + 6, 30
+    sign_x, text_x = -text.shape[1] / 2 + 8, 30
     tracks[rig.bone("ribbon", ribbon(560, 76, colour, .45))] = unfolding(end)
     add_gleams(rig, tracks, colour, 35)
     tracks[rig.bone("text", text)] = track(

@@ -107,7 +107,7 @@ def violet_reach(out):
     lay(sky, planet(15, colours("241c48 6c5c9c"), rgb("6c4cc0") * .6, 6), 214, 208)
     lay(sky, planet(58, colours("100a2c 38205c 70408c"), rgb("a04cf0") * .6, 9), 52, 800)
     scenery = Canvas(WIDTH, HEIGHT)
-    lighting = Lighting(rgb("080b1e"), rgb("38447c"), rgb("3c2878"))
+    lighting = Lighting(rgb("080b1e"), rgb("5868a8"), rgb("4c3490"))
     draw_station(scenery, 108, 520, 74, (56, 24), lighting, CYAN)
     draw_belt(scenery, 1, (350, 880), (510, 960), 40, 46, 13, lighting)
     write_place(out, 1, sky, scenery, wisps(11, rgb("7c9cff"), [(110, 260, 95, 190), (410, 760, 85, 170)]))
@@ -121,7 +121,7 @@ def frozen_wreck(out):
     scenery = Canvas(WIDTH, HEIGHT)
     ice = Lighting(rgb("04141e"), rgb("2c7480"), rgb("14605c"), (.6, -.6, .5))
     draw_belt(scenery, 2, (0, 110), (512, 300), 46, 170, 14, ice, corners=10, length=1.9)
-    hull = ice._replace(lit=rgb("305460"))
+    hull = ice._replace(lit=rgb("487484"))
     draw_station(scenery, 420, 720, 128, (48, -32), hull, rgb("30c890") * .7, broken=(11, 12, 13, 14, 16, 17, 27))
     draw_belt(scenery, 3, (330, 770), (270, 830), 34, 44, 8, hull, corners=7, length=1.7)
     write_place(out, 2, sky, scenery, wisps(12, rgb("8cf0e0"), [(400, 300, 95, 200), (120, 790, 90, 160)]))
@@ -129,12 +129,12 @@ def frozen_wreck(out):
 
 @recipe
 def ember_star(out):
-    sky = nebula(SHAPE, 40, rgb("a02818"), rgb("581c60"), .68, river(SHAPE, 1, .95))
+    sky = nebula(SHAPE, 40, rgb("c02408"), rgb("601458"), .62, river(SHAPE, 1, .95))
     lay(sky, dying_star(150, 7) * (.85, .85, .85, 1), 470, 330)
     lay(sky, planet(46, colours("140608 3c1410 70301c"), rgb("e05018") * .7, 3, sunward=(.7, -.7, .05)), 96, 740)
     lay(sky, planet(17, colours("0c0406 200c0c"), rgb("e05018") * .8, 4, sunward=(.9, .1, -.2)), 296, 280)
     scenery = Canvas(WIDTH, HEIGHT)
-    cinder = Lighting(rgb("0c060a"), rgb("54241c"), rgb("8c300c"), (.85, -.4, .3))
+    cinder = Lighting(rgb("0c060a"), rgb("64281c"), rgb("a8380c"), (.85, -.4, .3))
     draw_belt(scenery, 4, (0, 330), (230, 150), 48, 90, 22, cinder)
     draw_belt(scenery, 5, (300, 850), (512, 680), 48, 80, 18, cinder)
     write_place(out, 3, sky, scenery, wisps(13, mix(AMBER, INK, .3), [(130, 280, 90, 170), (390, 740, 90, 170)]))

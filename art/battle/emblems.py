@@ -22,10 +22,11 @@ CROSS = [mirrored([(.28, -.8), (.28, -.28), (.8, -.28), (.8, .28), (.28, .28), (
 CHEVRONS = [chevron(-.55), chevron(.15)]
 FLAME = [[(.05, -1), (.3, -.4), (.48, -.58), (.72, .2), (.55, .68), (.2, .92), (.3, .5), (0, .05), (-.3, .5), (-.2, .92),
           (-.55, .68), (-.72, .15), (-.45, -.42), (-.3, -.2)]]
-ALERT = [[(0, -.9), (1, .8), (-1, .8)], mirrored([(.12, -.36), (.07, .3)]), regular(0, .53, .12, 8)]
-SKULL = [mirrored([(0, -.72), (.42, -.64), (.85, -1), (.76, -.3), (.7, .22), (.4, .42), (.36, .86), (.13, .86), (.11, .6),
-                   (0, .6)]),
-         [(.12, .08), (.54, -.24), (.48, .14)], [(-.12, .08), (-.54, -.24), (-.48, .14)]]
+ALERT = [[(0, -.9), (1, .8), (-1, .8)], mirrored([(.14, -.36), (.09, .28)]), regular(0, .53, .13, 8)]
+SKULL = [mirrored([(0, -.95), (.45, -.86), (.76, -.54), (.82, -.1), (.7, .14), (.76, .36), (.44, .52), (.4, .95),
+                   (.2, .95), (.18, .68), (.09, .68), (.08, .95)]),
+         [(.13, -.02), (.6, -.26), (.55, .14), (.24, .2)], [(-.13, -.02), (-.6, -.26), (-.55, .14), (-.24, .2)],
+         mirrored([(0, .22), (.11, .46)])]
 GEM = [mirrored([(0, -1), (.6, -.2), (0, 1)])]
 
 
@@ -36,6 +37,6 @@ def emblem(outlines, radius, colour):
     canvas.c.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
     for outline in outlines:
         canvas.trace(np.array(outline) * radius + size / 2)
-    canvas.source(INK), canvas.c.set_line_width(radius * .12), canvas.c.stroke_preserve()
+    canvas.source(INK), canvas.c.set_line_width(radius * .08), canvas.c.stroke_preserve()
     canvas.finish([WHITE, mix(colour, WHITE, .6), colour])
     return halo(canvas.picture(), colour, radius * .17, 1.1)

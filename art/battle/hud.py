@@ -176,8 +176,8 @@ def hud(out):
 def blood_frame(out):
     """Wholly clear but for its edges: it may blink for half a battle."""
     x, y = grid(640, 960)
-    closeness = (smoothstep(230, 330, abs(x)) ** 2 + smoothstep(380, 490, abs(y)) ** 2) ** .9
-    alpha = (closeness * (.6 + .07 * clouds(x.shape, 2, 1.7, 8))).clip(0, .8)
+    closeness = (smoothstep(250, 345, abs(x)) ** 2 + smoothstep(400, 505, abs(y)) ** 2) ** .9
+    alpha = (closeness * (.62 + .09 * clouds(x.shape, 2, 1.7, 8))).clip(0, .65)
     out.picture("ui/blood_frame.png", tinted(alpha, rgb("f01420")))
 
 

@@ -2,7 +2,7 @@
 import numpy as np
 
 from kit.paint import Canvas
-from kit.palette import WHITE
+from kit.palette import WHITE, mix
 from kit.sky import polar, smoothstep
 
 
@@ -13,9 +13,9 @@ def grid(width, height):
 
 
 def shine(heat, colour=WHITE, opacity=1):
-    """A glow that has its colour up to a heat of 1 and burns white by 2."""
-    alpha = np.clip(heat, 0, 1)[..., None] * opacity
+    """A glow that has its colour up to a heat of 1 and burns white by 2. The white is always solid."""
     white = smoothstep(.8, 2, heat)[..., None]
+    alpha = np.clip(heat, 0, 1)[..., None] * mix(opacity, 1, white)
     return np.dstack([(colour + (1 - colour) * white) * alpha, alpha]).astype(np.float32)
 
 
@@ -40,7 +40,7 @@ def streak(width, height, colour=WHITE):
 def shockwave(size, colour=WHITE):
     _, _, d = polar(size, size * .46)
     wake = .45 * smoothstep(.62, 1, d) ** 3 * smoothstep(1.02, .99, d)
-    return shine(1.3 * np.exp(-((d - 1) * 45) ** 2) + wake, colour)
+    return shine(.8 * np.exp(-((d - 1) * 60) ** 2) + wake, colour)
 
 
 def spray(size, seed, colour, count=22):

@@ -1,5 +1,6 @@
 """Everyone's shots, pointing up, and the flames of frenzy."""
 import numpy as np
+from scipy.ndimage import gaussian_filter
 
 from battle.emblems import mirrored
 from battle.light import grid, shine
@@ -10,7 +11,7 @@ from kit.palette import AMBER, GOLD, HOT, WHITE, mix, rgb
 from kit.sky import smoothstep
 
 SCARLET, MAGENTA, CORAL, RIM = map(rgb, "ff2a2a ff38d0 ff6040 1c0410".split())
-PLANE_COLOURS = [rgb(code) for code in "ff5a48 38b4ff ffd24a b070ff".split()]
+PLANE_COLOURS = [rgb(code) for code in "ff4a38 28a8ff ffc828 a860ff".split()]
 BEAM_WIDTHS, BEAM_HEIGHT, TALLEST_SCREEN = (8, 16, 22, 36, 54), 262, 1400
 
 
@@ -29,31 +30,31 @@ def drop(radius, tail):
 
 # The outline and colour of each enemy shot. The game makes number 2 pulse and the last three spin.
 ENEMY_SHOTS = [
-    (oval(10, 10), HOT),
-    (oval(10, 10), AMBER),
-    (oval(12, 12), SCARLET),
-    (oval(8, 14), MAGENTA),
-    (mirrored([(0, -16), (10, 0), (0, 16)]), AMBER),
+    (oval(11, 11), HOT),
+    (oval(11, 11), AMBER),
+    (oval(13, 13), SCARLET),
+    (oval(9, 14), MAGENTA),
+    (mirrored([(0, -17), (12, 0), (0, 17)]), AMBER),
     (drop(10, 20), SCARLET),
-    (mirrored([(0, -15), (12, 11), (0, 7)]), HOT),
-    (regular(0, 0, 12, 6, 30), GOLD),
-    (mirrored([(0, -19), (8, -6), (7, 9), (0, 16)]), CORAL),
+    (mirrored([(0, -18), (14, 13), (0, 9)]), HOT),
+    (regular(0, 0, 13, 6, 30), mix(GOLD, AMBER, .4)),
+    (mirrored([(0, -19), (9, -6), (8, 9), (0, 16)]), CORAL),
     (drop(10, 20), MAGENTA),
     (mirrored([(0, -12), (9, -8), (15, 3), (15, 11), (7, 6), (0, 9)]), AMBER),
     (star(4, 17, 8.5), HOT),
-    (star(3, 17, 9, 32), GOLD),
+    (star(3, 19, 9, -28), AMBER),
     (star(6, 16, 9.5, 16), SCARLET),
 ]
 
 
 def enemy_shot(outline, colour):
-    canvas, outline = Canvas(48, 56), np.array(outline)
-    with canvas.at(24, 28):
+    canvas, outline = Canvas(56, 60), np.array(outline)
+    with canvas.at(28, 30):
         canvas.shape(outline, RIM, RIM, 4)
         canvas.shape(outline, [mix(colour, WHITE, .12), colour, colour * .85])
-        canvas.shape(outline * .7, mix(colour, WHITE, .45))
-        canvas.shape(outline * .52, np.ones(3))
-    return halo(canvas.picture(), colour, 3.6, 1.5)
+        canvas.shape(outline * .64, mix(colour, WHITE, .4))
+        canvas.shape(outline * .48, np.ones(3))
+    return halo(canvas.picture(), colour, 4, 1.8)
 
 
 def beam(width):
@@ -76,11 +77,11 @@ def beam_warning(strength):
     return shine(line * strength + muzzle, SCARLET)
 
 
-def lance(x, y, width, length, tail=1.6):
+def lance(x, y, width, length, tail=1.3):
     """The heat of a bolt with a sharp head and a fading tail."""
     along = np.clip(.5 - y / length, 0, 1)
     breadth = width * np.minimum(along / .16, 1) ** .7 * (1 - .7 * along) + 1e-3
-    return smoothstep(0, .06, along) * (1 - along) ** tail * (2.5 * np.exp(-(x / breadth * 2) ** 2)
+    return smoothstep(0, .06, along) * (1 - along) ** tail * (2.1 * np.exp(-(x / breadth * 2) ** 2)
                                                               + .55 * np.exp(-(x / (breadth + 1.5)) ** 2))
 
 
@@ -106,7 +107,7 @@ def eclipse_bolt(x, y, width, length):
 
 BOLTS = ember_bolt, tempest_bolt, solaris_bolt, eclipse_bolt
 # Width and length of a plane's shots: main gun, light gun, wing plane, frenzy.
-GUNS = (6, 76), (4.4, 58), (3.6, 46), (9, 108)
+GUNS = (7, 96), (5.4, 76), (4.6, 62), (10, 124)
 
 
 def player_shot(plane, width, length):
@@ -135,17 +136,17 @@ def shots(out):
 
 def frenzy_flame(plane, frame):
     """A bow wave round the plane and fire from its guns. The picture's centre is 105 ahead of the plane's."""
-    x, y = grid(190, 330)
+    x, y = grid(200, 340)
     y += 105
-    licks = np.roll(np.repeat(noise(plane, 1.5, (55, 190)), 6, 0), frame * 22, 0)
-    licks = (licks + np.roll(licks, 2, 0) + np.roll(licks, 4, 0)) / 3
-    behind = 92 + 2 * (frame % 2) - abs(x) ** 1.6 / 9.5 - y
-    wave = 1.5 * np.exp(-(behind / 4) ** 2) + np.exp(-behind.clip(0) / 26) * smoothstep(-5, 3, behind) * (.55 + .25 * licks)
-    heat = wave * smoothstep(-58, 50, y)
-    for gun, foot, width, length in (0, 52, 15, 150), (38, 14, 10, 104):
-        length *= 1 + .1 * np.sin(frame * 2.1 + gun)
-        heat += lance(abs(x) - gun, foot + length / 2 - y, width, length) * (.8 + .22 * licks)
-    return shine(heat, PLANE_COLOURS[plane], .8)
+    licks = gaussian_filter(noise(plane, 1.1, x.shape), (11, 1.2), mode="wrap")
+    licks = np.roll(licks / licks.std(), frame * 24, 0)
+    behind = 88 - abs(x) ** 1.6 / 10 - y
+    wake = np.exp(-behind.clip(0) / (30 * np.exp(.45 * licks))) * smoothstep(-7, 3, behind)
+    heat = (1.15 * wake + .6 * np.exp(-(behind / 5) ** 2) + .3 * np.exp(-(behind / 14) ** 2)) * smoothstep(-64, 40, y)
+    for gun, foot, width, length in (0, 56, 20, 170), (38, 20, 13, 120):
+        length *= 1 + .12 * np.sin(frame * 2.1 + gun)
+        heat += lance(abs(x) - gun, foot + length / 2 - y, width, length) * (.7 + .2 * licks).clip(0)
+    return shine(heat * smoothstep(100, 84, abs(x)), PLANE_COLOURS[plane], .85)
 
 
 @recipe

@@ -67,7 +67,7 @@ def nebula(shape, seed, near, far, brightness=1, bias=0):
     threads = np.exp(-abs(clouds(shape, seed + 3, 2.1, 26)) * 5)
     thick, thin = smoothstep(-1.2, 2.8, gas), smoothstep(-.8, 2.8, veil)
     light = near * (thick * (.55 + .25 * threads))[..., None] + far * (thin * (.45 + .15 * threads))[..., None]
-    light += mix(near, WHITE, .6) * (.3 * thick ** 4)[..., None]
+    light += mix(near, WHITE, .35) * (.4 * thick ** 4)[..., None]
     shade = smoothstep(.1, 1.5, dust)
     lit_edge = (shade - np.roll(shade, (3, 2), (0, 1))).clip(0)
     light *= (1 - .85 * shade + 1.3 * lit_edge)[..., None]
