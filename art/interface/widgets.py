@@ -16,7 +16,7 @@ finds each part by name among the parent's own children; a list may stand wherev
 The frames are listed in interface/controls.py, icons.py and portraits.py; interface/style.py paints new ones.
 """
 from interface.style import BROWN
-from kit.layout import image, loading_bar, panel, picture_button, picture_check_box, pinned, text
+from kit.layout import bitmap_text, image, loading_bar, panel, picture_button, picture_check_box, pinned, text
 from kit.palette import CYAN, GOLD, INK, WHITE
 
 WIDTH, HEIGHT = 640, 960
@@ -55,6 +55,12 @@ def label(name, words, at, font_size=24, colour=WHITE, align="centre", **fields)
 def heading(words, at, font_size=34, colour=WHITE, name="", **fields):
     """Outlined lettering, which reads over any backdrop."""
     return label(name, words, at, font_size, colour, outline=INK, **fields)
+
+
+def number(name, value, at, gold=False, align="centre", **fields):
+    """A BitmapText of size 28, for figures and `%/+-:xX.` only. Its digits have one width, so a counter keeps still."""
+    font = "fonts/num_gold.fnt" if gold else "fonts/num_white.fnt"
+    return bitmap_text(name, str(value), at, font, anchor=ANCHORS[align], **fields)
 
 
 def divider(at, width, **fields):
@@ -139,7 +145,7 @@ def popup(name, title, at, size, close=None, colour="cyan", title_width=380):
 
 
 def reward_cell(name, x):
-    """The icon has no size of its own: the game sets its picture and its scale. The group enlarges it."""
+    """The icon has no size of its own: the game sets its picture and its scale. The cell enlarges it."""
     size = 84, 84
     return panel(name, (x, 508), size, [
         image("", "sunburst.png", middle(size, dy=12), (130, 130), color=GOLD, opacity=170),
