@@ -1,7 +1,7 @@
 """The words that flash over the battlefield. Each ends showing nothing, since the game never hides them."""
 import numpy as np
 
-from battle import emblems
+from battle import signs
 from battle.light import grid, sparkle, streak
 from kit.font import Style, lettering
 from kit.package import recipe
@@ -11,11 +11,11 @@ from kit.skeleton import NOTHING, Rig, key, still, track
 from kit.sky import smoothstep
 
 CALLS = {
-    "baozou": ("FRENZY", emblems.FLAME, HOT),
-    "wudihudun": ("SHIELD UP", emblems.SHIELD, CYAN),
-    "bisha": ("STRIKE", emblems.BOLT, AMBER),
-    "huolitisheng": ("POWER UP", emblems.CHEVRONS, GOLD),
-    "shengminghuifu": ("REPAIRED", emblems.CROSS, GREEN),
+    "baozou": ("FRENZY", signs.FLAME, HOT),
+    "wudihudun": ("SHIELD UP", signs.SHIELD, CYAN),
+    "bisha": ("STRIKE", signs.BOLT, AMBER),
+    "huolitisheng": ("POWER UP", signs.CHEVRONS, GOLD),
+    "shengminghuifu": ("REPAIRED", signs.CROSS, GREEN),
 }
 
 
@@ -71,7 +71,7 @@ def call(out, name):
     tracks[rig.bone("echo", text, additive=True)] = track(
         key(0, display=NOTHING), key(.15, display=0, position=(text_x - 6, 0), opacity=220, ease="out"),
         key(.5, scale=(1.25, 1.7), opacity=0, display=NOTHING))
-    tracks[rig.bone("sign", emblems.emblem(sign, 29, colour))] = track(
+    tracks[rig.bone("sign", signs.glowing(sign, 29, colour))] = track(
         key(0, position=(sign_x, 0), scale=0), key(.08, ease="back"), key(.32, scale=1), key(end - .2, ease="in"),
         key(end - .05, scale=0, display=NOTHING))
     tracks[rig.bone("glint", sparkle(96, colour), additive=True)] = sweep(.25, .8, sign_x, -sign_x + 30, 16)
@@ -102,7 +102,7 @@ def boss_warning(out):
 
     add("ribbon", ribbon(300, 170, alarm, .72), still(scale=(5, 1)))
     add("glow", streak(200, 80, alarm), throb(end, 4, 40, scale=(4, 2.2)), additive=True)
-    tape, sign = hazard_tape(1000, 40), emblems.emblem(emblems.ALERT, 36, alarm)
+    tape, sign = hazard_tape(1000, 40), signs.glowing(signs.ALERT, 36, alarm)
     for side in -1, 1:
         add(f"tape{side}", tape, [key(0, position=(side * 110, side * 70)), key(end, position=(side * -110, side * 70))])
         add(f"sign{side}", sign, throb(end, 4, 70, position=(side * 246, 8)))
@@ -121,7 +121,7 @@ def milestone(out):
     tracks[rig.bone("title", headline("DISTANCE", 30, CYAN), parent="middle")] = track(
         key(0, position=(0, 40), opacity=0, ease="out"), key(.2, position=(0, 70), opacity=255), key(end - .2),
         key(end, opacity=0, display=NOTHING))
-    arrows = emblems.emblem(emblems.CHEVRONS, 20, GOLD)
+    arrows = signs.glowing(signs.CHEVRONS, 20, GOLD)
     for side in -1, 1:
         tracks[rig.bone(f"arrows{side}", arrows, parent="middle")] = track(
             key(0, position=(side * 120, 0), rotation=side * 90, opacity=0, ease="out"),

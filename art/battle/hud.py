@@ -1,12 +1,13 @@
 """The pictures of the battle's heads-up display."""
-import cairo
 import numpy as np
 
-from battle import emblems
+from battle import signs
 from battle.light import grid, shine
+from interface import emblems
+from interface.style import box, draw_badge, draw_glass, facet, glass_picture
 from kit.package import recipe
-from kit.paint import Canvas, cut_box, halo, regular, tinted
-from kit.palette import AMBER, CYAN, GOLD, GREEN, HULL, INK, PANEL, QUIET, RED, STEEL, VIOLET, WHITE, mix, rgb
+from kit.paint import Canvas, cut_box, halo, tinted
+from kit.palette import AMBER, BLUE, CYAN, GOLD, GREEN, HULL, INK, PANEL, QUIET, RED, STEEL, VIOLET, WHITE, mix, rgb
 from kit.sky import clouds, smoothstep
 
 # Width and height. A bar and its frame that are placed by a corner share these sizes.
@@ -51,7 +52,7 @@ def crystal_frame():
     canvas = Canvas(width + 4, height + 36)
     glass(canvas, cut_box(2, 2, width - 4, height + 30, 7), VIOLET)
     canvas.stamp(crystal_cells(VIOLET), width / 2, height / 2, alpha=.2)
-    canvas.stamp(emblems.emblem(emblems.GEM, 12, VIOLET), width / 2, height + 13)
+    canvas.stamp(signs.glowing(signs.GEM, 12, VIOLET), width / 2, height + 13)
     return canvas.picture()
 
 
@@ -64,9 +65,9 @@ def score_panel():
     return canvas.picture()
 
 
-def caption(words, size):
+def caption(words):
     canvas = Canvas(80, 24)
-    canvas.text(words, 0, 12, size, CYAN, 0)
+    canvas.text(words, 0, 12, 21, CYAN, 0)
     return canvas.picture()
 
 
@@ -79,30 +80,21 @@ def pause_button(fill, edge):
     return canvas.picture()
 
 
-def skill_button(sign, colour):
+def skill_button(draw_emblem, colour):
     canvas, x, y = Canvas(130, 104), 65, 54
-    canvas.shape(regular(x, y, 53, 6), [STEEL, rgb("141c30"), rgb("28344c")], INK, 2)
-    canvas.shape(regular(x, y, 46, 6), [colour * .42, mix(INK, colour, .1)], INK, 4)
-    canvas.glow(x, y + 8, 46, colour, .65)
-    canvas.shape(regular(x, y, 44, 6)[3:] + [(x + 44, y)], WHITE, alpha=.07)
-    canvas.shape(regular(x, y, 45, 6), None, [mix(colour, WHITE, .6), colour], 2.2)
+    draw_badge(canvas, x, y, 52, colour)
     for side in -1, 1:
-        canvas.line([(x + side * 46, y - 13), (x + side * 53.5, y), (x + side * 46, y + 13)], colour, 3)
-    canvas.stamp(emblems.emblem(sign, 29, colour), x, y)
+        canvas.line([(x + side * 51, y - 14), (x + side * 59, y), (x + side * 51, y + 14)], colour, 2.5)
+    with canvas.at(x, y, 0, .62):
+        draw_emblem(canvas)
     return halo(canvas.picture(), colour, 2, .7)
-
-
-def count_badge():
-    canvas = Canvas(48, 40)
-    glass(canvas, cut_box(3, 4, 42, 32, 8), QUIET, alpha=1)
-    return canvas.picture()
 
 
 def boss_frame():
     canvas = Canvas(344, 36)
     glass(canvas, [(10, 6), (322, 6), (334, 18), (322, 30), (10, 30)], RED * .85, (rgb("300c14"), INK))
     canvas.line([(328, 4), (341, 18), (328, 32)], RED, 2.5)
-    canvas.stamp(emblems.emblem(emblems.GEM, 6, RED), 321, 18)
+    canvas.stamp(signs.glowing(signs.GEM, 6, RED), 321, 18)
     return canvas.picture()
 
 
@@ -137,8 +129,8 @@ def meteor_ring():
 
 def supply_tip():
     canvas = Canvas(120, 64)
-    glass(canvas, [(12, 4), (116, 4), (116, 30), (108, 38), (4, 38), (4, 12)], GOLD, alpha=.95)
-    canvas.text("GET MORE", 60, 21, 20, [WHITE, GOLD])
+    draw_glass(canvas, 2, 2, 116, 38, GOLD, 8)
+    canvas.text("GET MORE", 60, 21, 19, [WHITE, GOLD])
     return canvas.picture()
 
 
@@ -150,23 +142,23 @@ def hud(out):
         "crystal_view": crystal_cells(mix(VIOLET, WHITE, .15)),
         "crystal_view_bg": crystal_frame(),
         "right_top_ui_2": score_panel(),
-        "text_score": caption("SCORE", 21),
-        "text_dist": caption("RANGE", 21),
+        "text_score": caption("SCORE"),
+        "text_dist": caption("DIST."),
         "btn_pause": pause_button((rgb("1d62b0"), rgb("0c2757")), CYAN),
         "btn_pause_sel": pause_button((rgb("1478c0"), rgb("28b0e8")), WHITE),
-        "btn_skill_kill": skill_button(emblems.BOLT, AMBER),
-        "btn_skill_protect": skill_button(emblems.SHIELD, CYAN),
-        "lbl_skill_bg": count_badge(),
+        "btn_skill_kill": skill_button(emblems.strike, AMBER),
+        "btn_skill_protect": skill_button(emblems.shield, CYAN),
+        "lbl_skill_bg": glass_picture(44, 34, edge=QUIET, cut=7, alpha=1),
         "boss_hp_bar_bg": boss_frame(),
         "boss_hp_bar_1": cells(BOSS_BAR, 0, 14, AMBER, 5),
         "boss_hp_bar_2": cells(BOSS_BAR, 0, 14, RED, 5),
         "boss_hp_icon_bg": boss_wheel(),
-        "boss_hp_icon": emblems.emblem(emblems.SKULL, 17, rgb("ff8078")),
+        "boss_hp_icon": signs.glowing(signs.SKULL, 17, rgb("ff8078")),
         "enemy_hp_bar_bg": enemy_bar(0, INK, STEEL),
         "enemy_hp_bar": enemy_bar(2, glossy(ALARM)),
         "meteor_tip_line": meteor_lane(),
         "meteor_tip_ring": meteor_ring(),
-        "meteor_tip_item": np.roll(emblems.emblem(emblems.ALERT, 22, GOLD), -4, 0),
+        "meteor_tip_item": np.roll(signs.glowing(signs.ALERT, 22, GOLD), -4, 0),
         "text_supply": supply_tip(),
     }
     out.sheet("ui/gameui.plist", {f"{name}.png": picture for name, picture in frames.items()})
@@ -183,24 +175,19 @@ def blood_frame(out):
 
 @recipe
 def hand(out):
-    """A pilot's glove with its fingertip at the centre. It comes from above, since most targets are at the bottom."""
+    """A gauntlet with its fingertip at the centre. It comes from above, since most targets are at the bottom."""
     canvas = Canvas(260, 260)
     canvas.glow(130, 130, 30, GOLD, .9)
     canvas.disc(130, 130, 15, None, GOLD, 2.5)
-    canvas.c.set_line_cap(cairo.LINE_CAP_ROUND)
-    glove = [mix(HULL, STEEL, .35), WHITE, WHITE]
-    with canvas.at(130, 130, 16):
-        def digit(points, width):
-            canvas.line(points, INK, width + 5), canvas.line(points, WHITE, width)
-
-        digit([(-8, -80), (-23, -64), (-25, -52)], 15)
-        for x, reach in (44, -57), (31, -50), (16, -46):
-            digit([(x, -70), (x, reach)], 13)
-        digit([(0, -70), (0, -8)], 16)
-        palm = [(-4, -98), (42, -98), (51, -82), (51, -63), (-8, -58), (-17, -72), (-14, -84)]
-        canvas.line(palm[:4], INK, 5), canvas.line([palm[0], palm[-1]], INK, 5)
-        canvas.shape(palm, glove)
-        for x in 8, 20, 32:
-            canvas.line([(x, -86), (x + (x - 20) * .15, -73)], STEEL, 2.2, .7)
-        canvas.shape(cut_box(-9, -113, 56, 17, 4), glossy(CYAN)[::-1], INK, 2.5)
+    with canvas.at(130, 130, 14):
+        facet(canvas, [(-10, -92), (-28, -72), (-31, -52), (-25, -47), (-18, -51), (-15, -66), (-4, -72)], HULL)
+        for x, tip in (43, -51), (30, -45), (16, -41), (0, 0):
+            half = 7 if x else 8.5
+            facet(canvas, [(x - half, -70), (x + half, -70), (x + half, tip - 5), (x + 3, tip), (x - 3, tip),
+                           (x - half, tip - 5)], HULL, 2.5, rim=2)
+        for y in -22, -43:
+            canvas.line([(-8, y), (8, y)], STEEL, 2)
+        facet(canvas, [(-4, -101), (41, -101), (51, -86), (51, -65), (20, -60), (-9, -62), (-13, -86)], HULL, 4, rim=2)
+        facet(canvas, [(8, -91), (30, -91), (35, -80), (19, -70), (3, -80)], CYAN, 2.5, rim=1.2)
+        facet(canvas, box(-8, -114, 53, 14), BLUE, 3, rim=2)
     out.picture("ui/guide.png", halo(canvas.picture(), CYAN, 3, .6))

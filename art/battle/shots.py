@@ -2,8 +2,8 @@
 import numpy as np
 from scipy.ndimage import gaussian_filter
 
-from battle.emblems import mirrored
 from battle.light import grid, shine
+from interface.style import mirrored, star
 from kit.noise import noise
 from kit.package import recipe
 from kit.paint import Canvas, halo, over, regular, tinted
@@ -17,11 +17,6 @@ BEAM_WIDTHS, BEAM_HEIGHT, TALLEST_SCREEN = (8, 16, 22, 36, 54), 262, 1400
 
 def oval(width, height):
     return [(x * width, y * height) for x, y in regular(0, 0, 1, 40)]
-
-
-def star(points, outer, inner, twist=0):
-    tips, notches = regular(0, 0, outer, points, -90), regular(0, 0, inner, points, 180 / points - 90 + twist)
-    return [corner for pair in zip(tips, notches) for corner in pair]
 
 
 def drop(radius, tail):
@@ -41,9 +36,9 @@ ENEMY_SHOTS = [
     (mirrored([(0, -19), (9, -6), (8, 9), (0, 16)]), CORAL),
     (drop(10, 20), MAGENTA),
     (mirrored([(0, -12), (9, -8), (15, 3), (15, 11), (7, 6), (0, 9)]), AMBER),
-    (star(4, 17, 8.5), HOT),
-    (star(3, 19, 9, -28), AMBER),
-    (star(6, 16, 9.5, 16), SCARLET),
+    (star(0, 0, 17, 4, .5), HOT),
+    (star(0, 0, 19, 3, .42), AMBER),
+    (star(0, 0, 16, 7, .62), SCARLET),
 ]
 
 

@@ -2,12 +2,9 @@
 import cairo
 import numpy as np
 
+from interface.style import mirrored
 from kit.paint import Canvas, halo, regular
 from kit.palette import INK, WHITE, mix
-
-
-def mirrored(half):
-    return half + [(-x, y) for x, y in reversed(half)]
 
 
 def chevron(y):
@@ -30,7 +27,7 @@ SKULL = [mirrored([(0, -.95), (.45, -.86), (.76, -.54), (.82, -.1), (.7, .14), (
 GEM = [mirrored([(0, -1), (.6, -.2), (0, 1)])]
 
 
-def emblem(outlines, radius, colour):
+def glowing(outlines, radius, colour):
     """A sign in its glow. An outline inside another is a hole."""
     size = 2 * round(radius * 1.6)
     canvas = Canvas(size, size)
