@@ -104,10 +104,11 @@ def boss_warning(out):
     add("glow", streak(200, 80, alarm), throb(end, 4, 40, scale=(4, 2.2)), additive=True)
     tape, sign = hazard_tape(1000, 40), signs.glowing(signs.ALERT, 36, alarm)
     for side in -1, 1:
-        add(f"tape{side}", tape, [key(0, position=(side * 110, side * 70)), key(end, position=(side * -110, side * 70))])
+        y = side * 70
+        add(f"tape{side}", tape, [key(0, position=(side * 110, y)), key(end, position=(side * -110, y))])
         add(f"sign{side}", sign, throb(end, 4, 70, position=(side * 246, 8)))
     add("text", headline("WARNING", 80, alarm), throb(end, 4, 190, position=(0, 14)))
-    add("note", lettering("E N E M Y   F L A G S H I P   A H E A D", Style(19, rgb("ffd0c8"))), still(position=(0, -38)))
+    add("note", lettering(" ".join("ENEMY FLAGSHIP AHEAD"), Style(19, rgb("ffd0c8"))), still(position=(0, -38)))
     finish(out, rig, end, tracks)
 
 

@@ -49,7 +49,8 @@ def shield(out):
     rig.bone("centre")
     rig.bone("bubble", *(bubble(88, k / frames) for k in range(frames)), parent="centre")
     rig.bone("outer", arcs(97, 3, 56, 2.5, CYAN), parent="centre", additive=True)
-    rig.movement("baohudun", duration, loop=True, centre=still(position=(0, 4), scale=1 / 1.4), outer=spin(duration, 120),
+    rig.movement("baohudun", duration, loop=True, centre=still(position=(0, 4), scale=1 / 1.4),
+                 outer=spin(duration, 120),
                  bubble=track(*(key(duration * k / frames, display=k) for k in range(frames))))
     rig.write(out, "effect/protect.xml")
 
@@ -72,7 +73,8 @@ def full_crystal(out):
         spark=track(key(0, position=(x, -length), ease="in"), key(.22, position=(x, 0), display=NOTHING)),
         wave=track(hidden, key(.2, display=0, position=(x, 0), scale=.1, ease="out"),
                    key(.7, scale=1.3, opacity=0, display=NOTHING)),
-        star=track(hidden, key(.2, display=0, position=(x, 0), scale=1.4), key(.8, scale=0, rotation=90, display=NOTHING)),
+        star=track(hidden, key(.2, display=0, position=(x, 0), scale=1.4),
+                   key(.8, scale=0, rotation=90, display=NOTHING)),
         text=track(hidden, key(.2, display=0, position=(20, -44), opacity=0, ease="back"),
                    key(.45, position=(62, -44), opacity=255), key(end - .25), key(end, opacity=0, display=NOTHING)))
     rig.write(out, "effect/zishuijingman.xml")

@@ -117,7 +117,8 @@ def violet_reach(out):
 def frozen_wreck(out):
     sky = nebula(SHAPE, 21, rgb("0c9490"), rgb("1450a0"), .72, river(SHAPE, 1, .6))
     lay(sky, galaxy(120, rgb("58c8c0"), -28, 4), 372, 170)
-    lay(sky, planet(168, colours("04141e 0a3444 14586a 5c9ca4"), rgb("30e0c8") * .6, 12, sunward=(.7, -.6, .25)), 20, 640)
+    world = planet(168, colours("04141e 0a2c3c 104c5c 4c8890"), rgb("30e0c8") * .5, 12, sunward=(.7, -.6, .25))
+    lay(sky, world, 20, 640)
     scenery = Canvas(WIDTH, HEIGHT)
     ice = Lighting(rgb("04141e"), rgb("2c7480"), rgb("14605c"), (.6, -.6, .5))
     draw_belt(scenery, 2, (0, 110), (512, 300), 46, 170, 14, ice, corners=10, length=1.9)

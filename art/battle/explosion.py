@@ -65,7 +65,8 @@ def add_shards(rig, tracks, duration):
         landing = np.array([np.cos(angle), np.sin(angle)]) * rng.uniform(120, 170)
         tracks[rig.bone(f"shard{k}", splinter)] = track(
             key(0, scale=rng.uniform(.9, 1.4), ease="out"),
-            key(rng.uniform(.5, duration), position=landing, rotation=rng.uniform(-500, 500), scale=.3, display=NOTHING))
+            key(rng.uniform(.5, duration), position=landing, rotation=rng.uniform(-500, 500), scale=.3,
+                display=NOTHING))
 
 
 @recipe
@@ -74,8 +75,10 @@ def explosion(out):
     tracks[rig.bone("glow", orb(96, AMBER), additive=True)] = swell(0, .35, 1.6, 3)
     add_shards(rig, tracks, duration)
     rig.bone("growth")
-    tracks["growth"] = track(key(0, scale=.3), key(.07, scale=.72), key(.2, scale=.95, ease="out"), key(duration, scale=1.15))
-    tracks[rig.bone("fire", *map(fireball, np.linspace(0, .96, FRAMES)), parent="growth")] = flipbook(FRAMES, 0, duration)
+    tracks["growth"] = track(key(0, scale=.3), key(.07, scale=.72), key(.2, scale=.95, ease="out"),
+                             key(duration, scale=1.15))
+    rig.bone("fire", *map(fireball, np.linspace(0, .96, FRAMES)), parent="growth")
+    tracks["fire"] = flipbook(FRAMES, 0, duration)
     tracks[rig.bone("wave", shockwave(192, rgb("ffa850")), additive=True)] = swell(0, .3, .3, 1.4)
     tracks[rig.bone("sparks", spray(192, 1, GOLD), additive=True)] = swell(.03, .55, .4, 1.6)
     tracks[rig.bone("flash", sparkle(128, GOLD), additive=True)] = swell(0, .16, 1.2, 2.4, rotation=12)

@@ -50,5 +50,6 @@ def spray(size, seed, colour, count=22):
     for k in range(count):
         head, length = rng.uniform(.26, .47) * size, rng.uniform(.05, .15) * size
         with canvas.at(size / 2, size / 2, (k + rng.random()) * 360 / count):
-            canvas.shape([(0, -head - 2), (1.6, -head + 2), (0, length - head), (-1.6, -head + 2)], [WHITE, colour, colour])
+            outline = [(0, -head - 2), (1.6, -head + 2), (0, length - head), (-1.6, -head + 2)]
+            canvas.shape(outline, [WHITE, colour, colour])
     return canvas.picture()

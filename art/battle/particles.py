@@ -60,8 +60,8 @@ def exhausts(out):
             start_color=rgba(mix(QUIET, WHITE, .5), .7), end_color=rgba(STEEL, 0))
     for name, size in ("emissionPart", 26), ("engine", 16):
         emitter(out, f"particle/{name}.plist", "engine.jpg", capacity=30, life=about(.22, .05), angle=about(DOWN, 3),
-                position=about([0, -14], [5, 3]), speed=about(340, 50), start_size=about(size, 4), end_size=6, stretch=2,
-                additive=True, start_color=rgba(mix(CYAN, WHITE, .2), .8), end_color=rgba(BLUE, 0))
+                position=about([0, -14], [5, 3]), speed=about(340, 50), start_size=about(size, 4), end_size=6,
+                stretch=2, additive=True, start_color=rgba(mix(CYAN, WHITE, .2), .8), end_color=rgba(BLUE, 0))
     emitter(out, "particle/killskill.plist", "particle/killskill.png", capacity=16, life=.3, angle=ANY_WAY,
             speed=about(40, 20), start_size=about(64, 10), end_size=12, rotation=ANY_WAY, spin=about(0, 200),
             additive=True, start_color=rgba(GOLD), end_color=rgba(HOT, 0))
@@ -93,8 +93,9 @@ def strike(out):
 
 @recipe
 def title(out):
-    emitter(out, "particle/menuEmission.plist", "toonFlare.png", capacity=36, life=about(.6, .15), angle=about(90, 4),
-            position=about([0, 0], [6, 0]), speed=about(190, 50), start_size=about(12, 5), end_size=2, stretch=3,
+    """The title plane's wake starts at its tail; the game puts the emitter beside its middle."""
+    emitter(out, "particle/menuEmission.plist", "toonFlare.png", capacity=60, life=about(.6, .15), angle=about(90, 4),
+            position=about([12, 64], [26, 4]), speed=about(300, 60), start_size=about(20, 6), end_size=4, stretch=3,
             additive=True, start_color=rgba(CYAN, .7), end_color=rgba(BLUE, 0))
     emitter(out, "particle/vanishingPoint.plist", "toonFlare.png", capacity=170, life=about(1.5, .3), angle=ANY_WAY,
             radius=about(50, 40), speed=about(90, 60), radial_acceleration=about(520, 200), start_size=4,

@@ -55,9 +55,10 @@ def draw_station(canvas, x, y, radius, turn, lighting, lamp, broken=()):
     lamps = []
     for k in sorted(set(range(30)) - set(broken)):
         a, docked = k * 12, k % 5 == 0
-        blocks.append(ring_block(a + .4, a + 11.6, .84, 1.06, .09) if docked else ring_block(a + .4, a + 11.6, .88, 1, .05))
+        inner, outer, depth = (.84, 1.06, .09) if docked else (.88, 1, .05)
+        blocks.append(ring_block(a + .4, a + 11.6, inner, outer, depth))
         blocks += [ring_block(a + 4.5, a + 7.5, .17, .86, .015)] * docked
-        lamps.append(ring_block(a + 6, a + 6, .94, .94, .09 if docked else .05)[1])
+        lamps.append(ring_block(a + 6, a + 6, .94, .94, depth)[1])
     attitude = Rotation.from_euler("xz", turn, degrees=True)
     for block in sorted((attitude.apply(block) * radius for block in blocks), key=lambda block: block[:, 2].mean()):
         draw_solid(canvas, block + (x, y, 0), lighting)
