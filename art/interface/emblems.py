@@ -18,9 +18,8 @@ def trail(c, x, y, width, length, colour):
     """A flame that tapers downward from (x, y)."""
     for share, shade in ((1, colour), (.55, lighter(colour, .85))):
         w = width * share / 2
-        with clipped(c, [(x - w * .8, y), (x + w * .8, y), (x + w, y + length * .15), (x, y + length * (.4 + share * .6)),
-                         (x - w, y + length * .15)]):
-            wash(c, (x, y), (x, y + length), shade, [1, .9, .2])
+        with c.at(x, y), clipped(c, mirrored([(w * .8, 0), (w, length * .15), (0, length * (.4 + share * .6))])):
+            wash(c, (0, 0), (0, length), shade, [1, .9, .2])
     c.glow(x, y + length * .2, width * 1.4, colour, .7, stretch=2)
 
 

@@ -7,7 +7,7 @@ from interface.emblems import jet
 from interface.style import ICE, caption, rays, sparkle
 from kit.package import recipe
 from kit.paint import Canvas
-from kit.palette import AMBER, CYAN, GOLD, VIOLET
+from kit.palette import AMBER, CYAN, GOLD, VIOLET, mix
 from kit.skeleton import NOTHING, Rig, key, still, track
 
 CHEST_SPEED, ICON_SPEED = .5, .25
@@ -33,8 +33,9 @@ def radiance(c, colour):
 
 
 def play(rig, name, seconds, speed, tracks, loop=False):
-    scaled = {bone: [pose | {"time": round(pose["time"] * speed, 4)} for pose in poses] for bone, poses in tracks.items()}
-    rig.movement(name, seconds * speed, scaled, loop)
+    def scaled(poses):
+        return [pose | {"time": round(pose["time"] * speed, 4)} for pose in poses]
+    rig.movement(name, seconds * speed, {bone: scaled(poses) for bone, poses in tracks.items()}, loop)
 
 
 def add_sparks(rig):
@@ -68,6 +69,11 @@ def chest_waiting():
     return {"root": still(position=CHEST_AT), "box": breath, "body": still(), "lid": still(), **twinkling(2, 2)}
 
 
+def thrown(start, x, y):
+    return track(key(start, scale=0, ease="out"), key(start + .4, position=(x * 1.2, y + 26), scale=1.2, rotation=90),
+                 key(start + .8, position=(x * 1.4, y + 32), scale=0, rotation=180))
+
+
 def chest_opening():
     burst = .3
     rattle = [key(.05 * k, rotation=5 * (-1) ** k, scale=(1 + .02 * k, 1 - .03 * k)) for k in range(1, 6)]
@@ -81,9 +87,7 @@ def chest_opening():
         "gold": track(hidden, key(burst, display=0)),
         "body": still(),
         "lid": track(key(0, ease="hold"), key(burst, display=NOTHING)),
-        **{f"spark_{k}": track(key(burst, scale=0, ease="out"), key(.7, position=(x * 1.2, y + 26), scale=1.2, rotation=90),
-                               key(1.1, position=(x * 1.4, y + 32), scale=0, rotation=180))
-           for k, (x, y) in enumerate(SPARKS)},
+        **{f"spark_{k}": thrown(burst, *place) for k, place in enumerate(SPARKS)},
     }
 
 
@@ -103,7 +107,7 @@ def pack_caption(words, lift=0, **look):
 def chest(out):
     rig = Rig("tuhaojinlibao", TYCOON_BOUNDS)
     rig.bone("root")
-    rig.bone("rays", part(radiance, AMBER, size=176), parent="root", additive=True)
+    rig.bone("rays", part(radiance, mix(AMBER, GOLD, .6), size=176), parent="root", additive=True)
     rig.bone("box", parent="root")
     for name, draw in (("lining", treasure.chest_lid_open), ("gold", treasure.chest_gold),
                        ("body", treasure.chest_body), ("lid", treasure.chest_lid)):
@@ -119,7 +123,7 @@ def chest(out):
 
 def escort(side):
     """A plane that rises from behind the box as it jumps."""
-    low, high = (side * 30, 22), (side * 40, 36)
+    low, high = (side * 34, 26), (side * 42, 38)
     return track(key(0, position=low, rotation=side * 28), key(1.7, ease="back"), key(2.1, position=high, ease="inOut"),
                  key(ICON_LOOP, position=low))
 

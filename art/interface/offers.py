@@ -11,15 +11,15 @@ from kit.package import recipe
 from kit.paint import Canvas, halo
 from kit.palette import AMBER, BLUE, CYAN, GOLD, INK, PANEL, QUIET, RED, VIOLET, WHITE, mix
 
-# frame: icon, name, what it does, and the room for them before the count that the game adds
+# frame: icon, name, what it does. The game adds a count at the right end of the last two.
 GIFTS = {
-    "free_double.png":    ("double",      "DOUBLE UP",  "Twice the score and hull", 320),
-    "free_bulletmax.png": ("full_fire",   "FULL FIRE",  "Start at top fire power",  320),
-    "free_protect.png":   ("shield",      "SHIELD",     "Blocks every hit",         200),
-    "free_nirvana.png":   ("strike",      "STRIKE",     "Clears the sky",           200),
-    "free_tili.png":      ("stamina",     "STAMINA",    "Full refill",              104),
-    "free_gold.png":      ("gold_medium", "GOLD",       "To spend",                 104),
+    "free_double.png": ("double", "DOUBLE UP", "Twice the score and hull"),
+    "free_bulletmax.png": ("full_fire", "FULL FIRE", "Start at top fire power"),
+    "free_protect.png": ("shield", "SHIELD", "Wards off enemy fire"),
+    "free_nirvana.png": ("strike", "STRIKE", "Hits every enemy in sight"),
 }
+# frame: icon, name. The game puts the count just right of the middle.
+AMOUNTS = {"free_tili.png": ("stamina", "STAMINA"), "free_gold.png": ("gold_medium", "GOLD")}
 
 
 def background(c):
@@ -33,13 +33,16 @@ def title(c, words, drop):
 
 
 def shining(c, icon, x, y, size):
-    rays(c, x, y, size * .6, GOLD, 14, .9), c.stamp(icon_picture(icon, size), x, y)
+    rays(c, x, y, size * .55, GOLD, 14, .9), c.stamp(icon_picture(icon, size), x, y)
 
 
-def gift(c, icon, name, note, room):
-    shining(c, icon, 92, 116, 148)
-    size = min(40, 40 * room / c.text_width(name, 40))
-    draw_caption(c, name, 174, 98, size, ICE, 0), c.text(note, 174, 136, 22, CYAN, 0)
+def gift(c, icon, name, note):
+    shining(c, icon, 100, 114, 148)
+    draw_caption(c, name, 188, 100, 42, ICE, 0), c.text(note, 188, 144, 22, CYAN, 0)
+
+
+def amount(c, icon, name):
+    shining(c, icon, 174, 114, 148), draw_caption(c, name, 276, 150, 34, ICE, 0)
 
 
 def supreme_pack(c):
@@ -67,6 +70,7 @@ def claim_button(c):
 def offers(out):
     out.sheet("ui/free_item.plist", {
         **{frame: painted(520, 200, gift, *row) for frame, row in GIFTS.items()},
+        **{frame: painted(520, 200, amount, *row) for frame, row in AMOUNTS.items()},
         "free_bg.png": halo(painted(600, 464, background), INK, 5),
         "free_title.png": painted(440, 92, title, "FREE GIFT", -8),
         "free_phone.png": painted(420, 44, Canvas.text, "Supplies from the fleet", 210, 30, 24, CYAN),

@@ -201,7 +201,7 @@ def rook_face(c):
 
 def rook_cheek_guard(c):
     with shaded(c, "M42 84 L60 84 C64 112 60 142 46 164 L30 170 C40 150 44 122 42 84 Z", [HULL, rgb("8494b8")]):
-        pen(c, "M42 84 C44 122 40 150 30 170", DARK, 7), pen(c, "M42 148 L58 140", RED, 5)
+        pen(c, "M42 84 C44 122 40 150 30 170", DARK, 7), pen(c, "M44 147 L58 140", RED, 4)
     facet(c, [(53, 92), (63, 90), (70, 99), (70, 120), (62, 130), (53, 127)], RED, 2.5, rim=1)
     pen(c, "M62 102 L62 118", LINE, 6), pen(c, "M62 102 L62 118", lighter(GOLD), 3), c.glow(62, 110, 13, AMBER, .8)
 
@@ -226,7 +226,7 @@ def rook(c):
     with shaded(c, "M-34 166 L-38 196 C-24 216 24 216 38 196 L34 166 Z", [INK, rgb("46526e")]):
         pen(c, "M-38 182 C-20 198 20 198 38 182 M-38 174 C-20 190 20 190 38 174", INK, 1.2)
     cel(c, "M-40 186 C-24 204 24 204 40 186 L43 198 C26 219 -26 219 -43 198 Z", [HULL, STEEL])
-    with tilted(c, 4):
+    with c.at(0, 7), tilted(c, 4):
         cel(c, "M-54 80 C-58 130 -48 166 -28 174 L28 174 C48 166 58 130 54 80 Z", rgb("141a2c"))
         rook_face(c), rook_helmet(c)
 

@@ -38,7 +38,7 @@ def screen(children, name="root", pin="centre", touch=True, **fields):
 
 
 def glass(name, at, size, children=(), look="glass", **fields):
-    """A nine-slice panel. Looks: window (a popup's body), glass, pill (a slim strip), row, row_gold, well (a recess)."""
+    """A nine-slice panel: window (a popup's body), glass, pill (a slim strip), row, row_gold or well (a recess)."""
     return image(name, f"panel_{look}.png", at, size, children, insets=[PANEL_INSETS[look]] * 4, **fields)
 
 
@@ -145,13 +145,13 @@ def popup(name, title, at, size, close=None, colour="cyan", title_width=380):
 
 
 def reward_cell(name, x):
-    """The icon has no size of its own: the game sets its picture and its scale. The cell enlarges it."""
-    size = 84, 84
-    return panel(name, (x, 508), size, [
-        image("", "sunburst.png", middle(size, dy=12), (130, 130), color=GOLD, opacity=170),
+    """The game sets the icon's picture and scale, so it is the cell that enlarges it; the count undoes that."""
+    size, zoom = (84, 84), 1.5
+    return panel(name, (x, 496), size, [
+        image("", "sunburst.png", middle(size, dy=12), (116, 116), color=GOLD, opacity=170),
         image("reward_icon_day", "update_icon_gold.png", middle(size, dy=12)),
-        heading("+0", middle(size, dy=-30), 22, GOLD, "label_reward_count"),
-    ], anchor=(.5, .5), scale=(1.5, 1.5))
+        heading("+0", middle(size, dy=-30), 32, GOLD, "label_reward_count", scale=(1 / zoom, 1 / zoom)),
+    ], anchor=(.5, .5), scale=(zoom, zoom))
 
 
 def reward_panel():
