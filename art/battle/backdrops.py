@@ -47,7 +47,8 @@ def ringed(globe, colour, tilt, seed):
     globe = np.pad(globe, ((pad, pad), (pad, pad), (0, 0)))
     u, v = disc_plane(globe.shape[0], radius, tilt, .27)
     d = np.hypot(u, v)
-    grooves = np.interp(d, np.linspace(1.3, 2.25, 46), np.random.default_rng(seed).uniform(.3, 1, 46))
+    count = int(radius / 4)
+    grooves = np.interp(d, np.linspace(1.3, 2.25, count), np.random.default_rng(seed).uniform(.3, 1, count))
     density = grooves * smoothstep(1.3, 1.45, d) * smoothstep(2.25, 2.15, d) * smoothstep(.02, .05, abs(d - 1.86))
     rings = tinted(density * .8, colour)
     rings[..., :3] *= (.25 + .75 * smoothstep(1.6, -1.4, u))[..., None]

@@ -16,7 +16,7 @@ def fonts(out):
 
 @recipe
 def unit(out):
-    """The margin below the letter lifts it to the digits on the result screen, which places it by its corner."""
-    canvas = Canvas(56, 124)
+    """Its margins put it beside the digits, whether it is placed by its centre (milestones) or its corner (results)."""
+    canvas = Canvas(92, 124)
     canvas.stamp(lettering("M", Style(48, GOLD_LEAF, slant=.12)), 28, 62)
     out.picture("ui/text_mi.png", canvas.picture())
