@@ -313,7 +313,7 @@ constexpr Stage kStages[kStageCount] = {
             {kClimb,  kBowl,       4, 5}, {kSwoopL, kSquare,    19, 2}, {kDive,   kWideVee,   26, 1},
             {kSwoopR, kTowers,    62, 6}, {kDrop,   kVee,       20, 3}, {kClimb,  kThrone,    32, 1},
             {kSwoopL, kRing,       8, 6}, {kDive,   kSquare,    23, 2}, {kDrop,   kThrone,    34, 1},
-            {kDive,   kThrone,    44, 1},
+            {kDive,   kThrone,    38, 1},
         }},
     },
 
@@ -368,7 +368,7 @@ constexpr Stage kStages[kStageCount] = {
             {kClimb,  kVee,       64, 3}, {kSwoopL, kSquare,    15, 2}, {kSwoopR, kCross,     65, 5},
             {kDrop,   kPair,      17, 2}, {kDive,   kRing,      62, 6}, {kClimb,  kPeak,      30, 1},
             {kSwoopL, kVee,       18, 3}, {kSwoopR, kDiamond,   20, 4}, {kDive,   kPair,      29, 2},
-            {kClimb,  kThrone,    38, 1},
+            {kClimb,  kThrone,    44, 1},
         }},
     },
 

@@ -46,4 +46,7 @@ PLAIN = {
     "skill_wing_des_1": "Adds two wing planes",
     "skill_wing_des_2": "Wing planes hit harder",
     "day_reward_7": TEMPEST,
+    "save_restored": "Your save was damaged. An earlier copy has been restored.",
+    "save_lost": "Your save was damaged and has been set aside. Starting afresh.",
+    "save_write_failed": "Your progress cannot be saved right now. Is the disk full?",
 }
