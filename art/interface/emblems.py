@@ -60,7 +60,8 @@ def cross(c, x, y, r):
 def wings(c, colour, feathers):
     for k in reversed(range(feathers)):
         reach, top = 66 - k * 6, -38 + k * 18
-        pair(c, [(16, -8 + k * 5), (reach, top), (reach - 5, top + 16), (16, 10 + k * 6)], darker(colour, k * .08), 2.2, 2)
+        feather = [(16, -8 + k * 5), (reach, top), (reach - 5, top + 16), (16, 10 + k * 6)]
+        pair(c, feather, darker(colour, k * .08), 2.2, 2)
 
 
 def double_score(c):
