@@ -1,0 +1,220 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/base/Service.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kQuadsPerCall = 4096;
+constexpr float kFieldOfView = 60;
+// Pictures of this many pixels are worth a draw call of their own, or skipping where they are empty.
+constexpr float kLargeArea = 256 * 256;
+
+constexpr std::string_view kVertexSource = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat4 u_modelViewProjection;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() {
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+    gl_Position = u_modelViewProjection * a_position;
+})";
+
+ShaderProgram* quadProgram(const std::string& fragmentBody) {
+    return ShaderProgram::create(kVertexSource, R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+uniform highp sampler2D u_texture;
+#else
+precision mediump float;
+uniform sampler2D u_texture;
+#endif
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() {)" + fragmentBody + "}");
+}
+
+// The quad that shows `part` of a picture whose whole lies over `place`. Both `part` and `rect` are in pixels.
+Quad quadFor(const Rect& part, const Rect& rect, Vec2 textureSize, const Mat4& transform, const Rect& place,
+             Paint paint) {
+    const auto corner = [&](float x, float y) {
+        const Vec2 share((x - rect.origin.x) / rect.size.x, (rect.end().y - y) / rect.size.y);
+        const Vec2 point = place.origin + share * place.size;
+        return Vertex{transform[0] * point.x + transform[1] * point.y + transform[3], paint, Vec2(x, y) / textureSize};
+    };
+    const Vec2 from = part.origin, to = part.end();
+    return {corner(from.x, to.y), corner(to.x, to.y), corner(from.x, from.y), corner(to.x, from.y)};
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const Vec2 origin = glm::max(a.origin, b.origin);
+    return {origin, glm::max(glm::min(a.end(), b.end()) - origin, 0.f)};
+}
+
+}  // namespace
+
+Paint::Paint(Color color, int opacity, bool additive) {
+    const auto alpha = static_cast<std::uint8_t>(opacity);
+    color = color * Color{alpha, alpha, alpha};
+    r = color.r, g = color.g, b = color.b, a = additive ? 0 : alpha;
+}
+
+Renderer& renderer() {
+    return service<Renderer>();
+}
+
+Renderer::Renderer()
+    : _pictureProgram(quadProgram("gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;")),
+      _paintProgram(quadProgram("gl_FragColor = v_color;")),
+      _maskProgram(quadProgram("if (texture2D(u_texture, v_texCoord).a <= 0.0) discard; gl_FragColor = v_color;")) {
+    std::vector<std::uint16_t> indices;
+    for (std::size_t quad = 0; quad < kQuadsPerCall; ++quad) {
+        for (const int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
+    }
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), GL_STATIC_DRAW);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+}
+
+void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
+    const float distance = designSize.y / 2 / std::tan(glm::radians(kFieldOfView / 2));
+    _viewProjection =
+        glm::translate(glm::perspective(glm::radians(kFieldOfView), designSize.x / designSize.y, 10.f, distance * 4),
+                       Vec3(-designSize / 2.f, -distance));
+    _viewport = viewport;
+    _pixelScale = viewport.size.x / designSize.x;
+    _drawCalls = 0;
+
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const glm::ivec2 origin = viewport.origin, size = viewport.size;
+    glViewport(origin.x, origin.y, size.x, size.y);
+    _clip = viewport;
+}
+
+void Renderer::queue(const Quad& quad, Texture* texture, ShaderProgram* program, bool blended) {
+    if (texture && _masking) program = _maskProgram;
+    if (!program) program = texture ? _pictureProgram : _paintProgram;
+    if (texture != _material.texture || program != _material.program || blended != _material.blended ||
+        _quads.size() == kQuadsPerCall) {
+        flush();
+        _material = {texture, program, blended};
+    }
+    _quads.push_back(quad);
+}
+
+void Renderer::drawQuad(const Quad& quad, Texture* texture, ShaderProgram* program) {
+    queue(quad, texture, program, true);
+}
+
+void Renderer::drawPicture(const Picture& picture, const Mat4& transform, const Rect& place, Paint paint,
+                           ShaderProgram* program) {
+    if (paint.isInvisible()) return;
+    Texture* texture = picture.texture;
+    const Rect rect = texture ? picture.rect : Rect{{}, {1, 1}};
+    if (rect.size.x <= 0 || rect.size.y <= 0) return;
+    const bool large = rect.size.x * rect.size.y >= kLargeArea;
+    const auto drawPart = [&](const Rect& part) {
+        queue(quadFor(part, rect, texture ? texture->size() : rect.size, transform, place, paint), texture, program,
+              !(large && texture->isOpaque() && paint.a == 255));
+    };
+    if (!large || texture->isMostlyFilled()) return drawPart(rect);
+
+    // Filling pixels is most of a frame's cost in software, and the layers of a sky are mostly empty.
+    constexpr float kTile = Texture::kTileSize;
+    const glm::ivec2 first = glm::floor(rect.origin / kTile), last = glm::ceil(rect.end() / kTile);
+    for (int row = first.y; row < last.y; ++row) {
+        for (int column = first.x; column < last.x; ++column) {
+            if (!texture->isTileEmpty(column, row))
+                drawPart(intersection(rect, {Vec2(column, row) * kTile, Vec2(kTile)}));
+        }
+    }
+}
+
+void Renderer::resetState() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (GLuint location = 0; location <= static_cast<GLuint>(Attribute::Normal); ++location) {
+        glDisableVertexAttribArray(location);
+    }
+}
+
+void Renderer::flush() {
+    if (_quads.empty()) return;
+    resetState();
+    if (!_material.blended) glDisable(GL_BLEND);
+    _material.program->use(Mat4(1));
+    if (_material.texture) glBindTexture(GL_TEXTURE_2D, _material.texture->id());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, _quads.size() * sizeof(Quad), _quads.data(), GL_STREAM_DRAW);
+    AttributeLayout{Attribute::Position, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position)}.bind();
+    AttributeLayout{Attribute::Color, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, paint)}.bind();
+    AttributeLayout{Attribute::TexCoord, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv)}.bind();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
+    countDrawCall();
+    _quads.clear();
+}
+
+void Renderer::drawCustom(const std::function<void()>& commands) {
+    flush();
+    resetState();
+    commands();
+}
+
+void Renderer::setClip(const Rect& pixels) {
+    flush();
+    _clip = pixels;
+    const glm::ivec2 origin = glm::round(pixels.origin), end = glm::round(pixels.end());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(origin.x, origin.y, end.x - origin.x, end.y - origin.y);
+}
+
+void Renderer::drawClipped(const Mat4& transform, const Rect& area, const std::function<void()>& content) {
+    const Rect projected = transformedBox(_viewProjection * transform, area);
+    const Rect pixels{_viewport.origin + (projected.origin + 1.f) / 2.f * _viewport.size,
+                      projected.size / 2.f * _viewport.size};
+    const Rect outer = _clip, inner = intersection(outer, pixels);
+    if (!(inner.size.x > 0 && inner.size.y > 0)) return;
+    setClip(inner);
+    content();
+    setClip(outer);
+}
+
+void Renderer::drawOutside(const std::function<void()>& mask, const std::function<void()>& content) {
+    flush();
+    glEnable(GL_STENCIL_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilFunc(GL_NEVER, 1, 0xff);
+    glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+    _masking = true;
+    mask();
+    flush();
+    _masking = false;
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    content();
+    flush();
+    glDisable(GL_STENCIL_TEST);
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// Draws in the order it is asked to. Consecutive quads of one texture and program go out in one call.
+// The camera looks at the middle of the screen and shows the plane z = 0 one to one.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Picture.h"
+#include "engine/render/ShaderProgram.h"
+
+namespace engine {
+
+// A premultiplied colour. Additive light is paint that hides nothing, so it needs no blend mode of its own.
+struct Paint {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+
+    Paint() = default;
+    Paint(Color color, int opacity, bool additive = false);
+    bool isInvisible() const { return (r | g | b | a) == 0; }
+};
+
+struct Vertex {
+    Vec3 position;  // in the world
+    Paint paint;
+    Vec2 uv;
+};
+
+// Bottom left, bottom right, top left, top right.
+using Quad = std::array<Vertex, 4>;
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    // `viewport` is in pixels.
+    void beginFrame(const Rect& viewport, Vec2 designSize);
+    // Sends out the quads that wait.
+    void flush();
+
+    // Without a texture the quad is plain paint; without a program it gets the standard one.
+    void drawQuad(const Quad& quad, Texture* texture, ShaderProgram* program = nullptr);
+    // Stretches a picture over `place` in the space that `transform` leads from. A negative size mirrors it.
+    void drawPicture(const Picture& picture, const Mat4& transform, const Rect& place, Paint paint,
+                     ShaderProgram* program = nullptr);
+    // Runs GL calls of the caller's own, in their turn. They find premultiplied blending on and no attribute enabled,
+    // and may leave any depth, culling, blending, buffer, texture and program state behind.
+    void drawCustom(const std::function<void()>& commands);
+
+    // Draws `content` only within the upright box around `area`.
+    void drawClipped(const Mat4& transform, const Rect& area, const std::function<void()>& content);
+    // Draws `content` only where `mask`, which is not shown, leaves the screen untouched.
+    void drawOutside(const std::function<void()>& mask, const std::function<void()>& content);
+
+    const Mat4& getViewProjection() const { return _viewProjection; }
+    // Pixels to a design unit.
+    float getPixelScale() const { return _pixelScale; }
+    // Custom commands count their own calls.
+    void countDrawCall() { ++_drawCalls; }
+    int getDrawCalls() const { return _drawCalls; }
+
+private:
+    struct Material {
+        RefPtr<Texture> texture;
+        RefPtr<ShaderProgram> program;
+        bool blended = true;
+    };
+
+    void queue(const Quad& quad, Texture* texture, ShaderProgram* program, bool blended);
+    void setClip(const Rect& pixels);
+    static void resetState();
+
+    RefPtr<ShaderProgram> _pictureProgram, _paintProgram, _maskProgram;
+    unsigned _vertexBuffer = 0, _indexBuffer = 0;
+    std::vector<Quad> _quads;
+    Material _material;
+    Mat4 _viewProjection{1};
+    Rect _viewport, _clip;
+    float _pixelScale = 1;
+    bool _masking = false;
+    int _drawCalls = 0;
+};
+
+Renderer& renderer();
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/scene/Application.h"
+
+#include "engine/base/Service.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+Application* theApplication = nullptr;
+
+}  // namespace
+
+Application::Application() {
+    theApplication = this;
+}
+
+Application::~Application() {
+    theApplication = nullptr;
+}
+
+Application* Application::current() {
+    return theApplication;
+}
+
+void endApplication() {
+    director().leaveAllScenes();
+    delete theApplication;
+    // The window goes last: the services hold objects of its GL context.
+    const auto window = director().takeWindow();
+    endServices();
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/action/Actions.h"
+#include "engine/base/Service.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFlipTag = 0x7f11;
+
+}  // namespace
+
+Director& director() {
+    return service<Director>();
+}
+
+void Director::setDesignResolution(Vec2 size) {
+    const Vec2 shape = _window ? _window->getOpeningSize() : size;
+    _visibleSize = {size.x, std::round(shape.y * size.x / shape.x)};
+}
+
+void Director::pushScene(Scene* scene) {
+    if (scene) _stack.emplace_back(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (scene && !_stack.empty()) _stack.pop_back();
+    pushScene(scene);
+}
+
+void Director::replaceSceneWithFlip(Scene* scene, float seconds) {
+    replaceScene(scene);
+    _pendingFlipSeconds = seconds;
+}
+
+void Director::popScene() {
+    if (_stack.size() > 1) _stack.pop_back();
+}
+
+void Director::popToRootScene() {
+    _stack.resize(std::min<std::size_t>(_stack.size(), 1));
+}
+
+void Director::leaveAllScenes() {
+    _stack.clear();
+    changeScene();
+    if (_overlay) _overlay->exit();
+    _overlay = nullptr;
+    finishStep();
+}
+
+void Director::changeScene() {
+    while (isChangePending()) {
+        _input.cancelTouches();
+        endFlip();
+        _outgoing = _running;
+        const float flipSeconds = std::exchange(_pendingFlipSeconds, 0);
+        const bool flips = flipSeconds > 0 && _outgoing && !_stack.empty();
+        if (!flips) endFlip();
+        _running = _stack.empty() ? nullptr : _stack.back();
+        if (flips) startFlip(flipSeconds);
+        if (_running) _running->enter();
+    }
+}
+
+void Director::startFlip(float seconds) {
+    constexpr float kFarScale = 0.5f;
+    const float half = seconds / 2;
+    const Action quarterTurn = rotateBy(half, {0, 90, 0});
+    _outgoing->run(sequence(together(quarterTurn, scaleTo(half, kFarScale)), hide()));
+    _running->setVisible(false);
+    _running->setScale(kFarScale);
+    _running->setRotation3D({0, -90, 0});
+    _running->run(sequence(delay(half), show(), sineOut(together(quarterTurn, scaleTo(half, 1)))).tagged(kFlipTag));
+}
+
+// Also the plain way for a scene to leave.
+void Director::endFlip() {
+    const RefPtr<Scene> leaving = std::exchange(_outgoing, nullptr);
+    if (!leaving) return;
+    leaving->exit();
+    if (std::find(_stack.begin(), _stack.end(), leaving) == _stack.end()) leaving->cleanUp();
+    autorelease(leaving);
+    _running->stopActionByTag(kFlipTag);
+    _running->setVisible(true);
+    _running->setScale(1);
+    _running->setRotation3D({});
+}
+
+Node& Director::overlay() {
+    if (!_overlay) {
+        _overlay = Node::create();
+        _overlay->enter();
+    }
+    return *_overlay;
+}
+
+std::vector<Node*> Director::listeningRoots() const {
+    // Once a touch has asked for another scene, a second one must not ask again.
+    if (isInTransition() || isChangePending()) return {};
+    std::vector<Node*> roots;
+    if (_overlay) roots.push_back(_overlay);
+    if (_running) roots.push_back(_running);
+    return roots;
+}
+
+void Director::step() {
+    if (!_loopRunning) return;
+    changeScene();
+    ++_stepCount;
+    Agenda::beginStep();
+    _input.deliver([this] { return listeningRoots(); });
+    Agenda::advanceAll();
+    if (isInTransition() && !_running->hasActionWithTag(kFlipTag)) endFlip();
+    changeScene();
+    finishStep();
+}
+
+void Director::finishStep() {
+    drainAutoreleased();
+    for (const auto& work : _afterEachStep) work();
+}
+
+void Director::stopLoop() {
+    _input.cancelTouches();
+    finishStep();
+    _loopRunning = false;
+}
+
+void Director::draw() {
+    Renderer& out = renderer();
+    out.beginFrame(_window->getViewport(_visibleSize), _visibleSize);
+    for (Node* root : {static_cast<Node*>(_outgoing), static_cast<Node*>(_running), _overlay.get()}) {
+        if (root) root->visit(out, Mat4(1));
+    }
+    out.flush();
+}
+
+}  // namespace engine

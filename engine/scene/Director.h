@@ -1,0 +1,78 @@
+// Runs the game: keeps the stack of scenes, advances the running one in fixed steps, and draws it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+class Director {
+public:
+    Window* getWindow() const { return _window.get(); }
+    void setWindow(std::unique_ptr<Window> window) { _window = std::move(window); }
+    std::unique_ptr<Window> takeWindow() { return std::move(_window); }
+    // The width is kept exactly; the height follows the shape that the window was opened with.
+    void setDesignResolution(Vec2 size);
+    Vec2 getVisibleSize() const { return _visibleSize; }
+
+    // These take effect between steps. The last scene cannot be popped.
+    void pushScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    // The old scene shrinks and turns away about the vertical axis, and the new one turns in. Both run meanwhile,
+    // the new one as the running scene, and no touch is delivered.
+    void replaceSceneWithFlip(Scene* scene, float seconds);
+    void popScene();
+    void popToRootScene();
+    void leaveAllScenes();
+    Scene* getRunningScene() const { return _running; }
+    bool isInTransition() const { return _outgoing != nullptr; }
+
+    // A node of the host's own that lies over every scene.
+    Node& overlay();
+
+    Input& input() { return _input; }
+
+    // One step of 1/60 s: input, actions, updates, timers, scene changes, then the end-of-step work.
+    void step();
+    std::int64_t getStepCount() const { return _stepCount; }
+    void afterEachStep(std::function<void()> work) { _afterEachStep.push_back(std::move(work)); }
+    // While the loop is stopped `step` does nothing.
+    void stopLoop();
+    void restartLoop() { _loopRunning = true; }
+    bool isLoopRunning() const { return _loopRunning; }
+
+    // Draws into the window's back buffer.
+    void draw();
+
+private:
+    bool isChangePending() const { return (_stack.empty() ? nullptr : _stack.back().get()) != _running.get(); }
+    void changeScene();
+    void startFlip(float seconds);
+    void endFlip();
+    void finishStep();
+    std::vector<Node*> listeningRoots() const;
+
+    std::unique_ptr<Window> _window;
+    Vec2 _visibleSize{640, 960};
+    std::vector<RefPtr<Scene>> _stack;
+    RefPtr<Scene> _running, _outgoing;
+    RefPtr<Node> _overlay;
+    float _pendingFlipSeconds = 0;
+    Input _input;
+    std::vector<std::function<void()>> _afterEachStep;
+    std::int64_t _stepCount = 0;
+    bool _loopRunning = true;
+};
+
+Director& director();
+
+// The screen in design units. Its origin is (0, 0), at the bottom left.
+inline Vec2 visibleSize() {
+    return director().getVisibleSize();
+}
+
+}  // namespace engine
