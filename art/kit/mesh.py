@@ -66,6 +66,10 @@ class Mesh(tuple):
     def around(self, count, axis="z"):
         return join(self.turned(**{axis: 360 * k / count}) for k in range(count))
 
+    def painted(self, paints):
+        """Gives each face a paint of its own."""
+        return Mesh(face._replace(patch=replace(face.patch, paint=paint)) for face, paint in zip(self, paints, strict=True))
+
     def marked(self, *groups):
         """Paints lists of marks on a fresh solid, above and below, and on both sides of x = 0."""
         marks = tuple(mark for group in groups for mark in group)

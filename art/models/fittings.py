@@ -1,6 +1,8 @@
 """What the ships have in common: paints, markings, engines and guns."""
+import numpy as np
+
 from kit import palette
-from kit.mesh import Mark, Paint, circle, inset, lathe, loft, plate
+from kit.mesh import Mark, Paint, capped, circle, inset, lathe, loft, plate, unit
 from kit.palette import mix, rgb
 
 
@@ -22,6 +24,7 @@ def hotter(light, share=.7):
 
 HULL, SILVER, STEEL, SLATE, DARK, BLACK = paints("eef2f8 b4bfd0 7c89a2 465069 2a3145 10131f")
 RED, BLUE, YELLOW, VIOLET, GREEN, GOLD = paints("f02c38 2f7dff ffc21f 9a48f0 35c46a f2b63c")
+AZURE, ORCHID, NIGHT, BONE = paints("3f9bff bd62ff 41307c ece4dc")
 ICE, FIRE, PINK, LIME, SUN = lights("30e4ff ff9a24 ff4fc4 b4ff3c ffe45c")
 
 
@@ -51,6 +54,12 @@ def panel(outline, margin=0):
 def vents(x, y, width, count, paint=BLACK, pitch=.45, rake=0):
     """Slots from (x, y) toward the nose."""
     return [Mark([(x, y + k * pitch), (x + width, y + k * pitch + rake)], paint, pitch * .5) for k in range(count)]
+
+
+def hazard(x, y, count):
+    """A band of warning stripes, rightward from (x, y)."""
+    slants = [[(left, y), (left + .45, y), (left + .85, y + .6), (left + .4, y + .6)] for left in x + .9 * np.arange(count)]
+    return stripe([(x, y + .3), (x + .9 * count, y + .3)], BLACK, .6) + [Mark(slant, GOLD) for slant in slants]
 
 
 def lamp(x, y, radius, light):
@@ -91,6 +100,16 @@ def canopy(y, length, width, z, glass):
 def fin(outline, paint, x, z, lean, *marks, rim=None):
     """A plate stood on its edge at (x, z), leaning outward by `lean` degrees. The outline is (height, y)."""
     return plate(outline, paint, 0, .14, .22, rim).marked(*marks).turned(y=lean - 90).moved(x, 0, z)
+
+
+def claw(joints, width, paint, z=0):
+    """A limb through three points, widest at the middle one and sharp at the last."""
+    root, knee, tip = np.array(joints, float)
+
+    def ring(centre, heading, r):
+        across = unit(heading)[::-1] * (r, -r)
+        return [(*centre + across, z), (*centre, z - r * .8), (*centre - across, z), (*centre, z + r * .8)]
+    return capped([ring(root, knee - root, width * .6), ring(knee, tip - root, width), ring(tip, tip - knee, 0)], paint)
 
 
 def eye(x, y, z, r, light, socket=DARK, sides=8):

@@ -7,14 +7,14 @@ from kit.mesh_model import Model
 from kit.mesh_rig import Part, both_sides, pose, ramp
 from kit.package import recipe
 from kit.palette import rgb
-from models.fittings import (BLACK, BLUE, DARK, FIRE, GOLD, HULL, ICE, PINK, RED, SILVER, SLATE, STEEL, SUN, VIOLET,
+from models.fittings import (BLACK, BLUE, DARK, FIRE, GOLD, HULL, ICE, NIGHT, PINK, RED, SILVER, SLATE, STEEL, SUN, VIOLET,
                              YELLOW, canopy, darker, decal, engine, eye, fin, gun, hotter, jet, lamp, panel, ribs, seams,
                              stripe, vents)
 
 FILES = ["plane/User_Plane_Red", "plane/User_Plane_blue", "plane/User_Plane_Yellow", "plane/User_Plane_purple"]
 PRELOADED = (0, 1)  # the battle's loading screen asks for these planes' textures by name
 CLIP_SECONDS = 6
-BLUE_GLASS, AMBER_GLASS, NIGHT = Paint(rgb("0e78c8")), Paint(rgb("f08a1c")), Paint(rgb("41307c"))
+BLUE_GLASS, AMBER_GLASS = Paint(rgb("0e78c8")), Paint(rgb("f08a1c"))
 
 
 def unfold(start, end, **target):
