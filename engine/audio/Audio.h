@@ -27,7 +27,7 @@ public:
     void resumeAllEffects();
 
     void preloadEffect(const std::string& file);
-    // Decodes the folder's short sounds in the background, so that no frame waits for one.
+    // Preloads all of a folder but its music. Called once at start-up, it spares every later frame the decoding.
     void preloadEffects(const std::string& folder);
     void unloadEffect(const std::string& file);
 

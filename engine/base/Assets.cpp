@@ -40,6 +40,17 @@ std::optional<std::string> findAsset(std::string_view name) {
     return std::nullopt;
 }
 
+std::set<std::string> assetsIn(std::string_view folder) {
+    std::set<std::string> names;
+    for (const std::string& root : service<Package>().folders) {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(fmt::format("{}/{}", root, folder), ignored)) {
+            if (entry.is_regular_file(ignored)) names.insert(folder / entry.path().filename());
+        }
+    }
+    return names;
+}
+
 std::optional<std::string> readAsset(std::string_view name) {
     std::ifstream file(findAsset(name).value_or(""), std::ios::binary);
     if (!file) {

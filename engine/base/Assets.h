@@ -16,6 +16,8 @@ void setAssetFolders(std::vector<std::string> folders);
 
 // Where a file of the package lies, if it exists. Reports nothing.
 std::optional<std::string> findAsset(std::string_view name);
+// The names of the files in a folder of the package.
+std::set<std::string> assetsIn(std::string_view folder);
 // A file's bytes. One that cannot be read is reported.
 std::optional<std::string> readAsset(std::string_view name);
 // A name up to and including its last "/".

@@ -1,0 +1,73 @@
+#include "engine/audio/Voices.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Copies that start within this many frames (30 ms) would be heard as one sound, only far too loud.
+constexpr uint64_t kSameMoment = 1323;
+
+Clip repitched(const Clip& clip, float pitch) {
+    const double speed = std::clamp(pitch, 0.25f, 4.0f);
+    const auto* source = reinterpret_cast<const float*>(clip->abuf);
+    const size_t frames = clip->alen / (2 * sizeof(float));
+    auto samples = std::make_shared<std::vector<float>>();
+    for (double position = 0; position + 1 < frames; position += speed) {
+        const auto frame = static_cast<size_t>(position);
+        const auto share = static_cast<float>(position - frame);
+        for (size_t i : {2 * frame, 2 * frame + 1}) samples->push_back(std::lerp(source[i], source[i + 2], share));
+    }
+    // The chunk only borrows the samples, so its deleter keeps them.
+    return {Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples->data()), samples->size() * sizeof(float)),
+            [samples](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }};
+}
+
+int scaled(float share, int full) {
+    return std::lround(std::clamp(share, 0.0f, 1.0f) * full);
+}
+
+}  // namespace
+
+SoundId Voices::play(const Request& request, const Clip& clip, uint64_t now) {
+    const std::vector<int> copies = channelsPlayingOnce(request.file);
+    if (!copies.empty()) {
+        const Voice& newest = _voices[copies.back()];
+        if (newest.request == request && now - newest.start < kSameMoment) return newest.id;
+    }
+    if (std::ssize(copies) >= kMostCopies) Mix_HaltChannel(copies.front());
+
+    const int channel = freeChannel();
+    Voice& voice = _voices[channel];
+    voice = {++_lastId, request, now, request.pitch == 1 ? clip : repitched(clip, request.pitch)};
+    Mix_Volume(channel, scaled(request.gain, MIX_MAX_VOLUME));
+    Mix_SetPanning(channel, scaled(1 - request.pan, 255), scaled(1 + request.pan, 255));
+    return Mix_PlayChannel(channel, voice.clip.get(), request.loop ? -1 : 0) < 0 ? 0 : voice.id;
+}
+
+void Voices::stop(SoundId id) {
+    const auto voice = std::ranges::find(_voices, id, &Voice::id);
+    if (voice != _voices.end()) Mix_HaltChannel(voice - _voices.begin());
+}
+
+// Oldest first. Loops are left out: they end only when they are stopped.
+std::vector<int> Voices::channelsPlayingOnce(const std::string& file) const {
+    std::vector<int> channels;
+    for (int channel = 0; channel < std::ssize(_voices); ++channel) {
+        const Request& request = _voices[channel].request;
+        if (request.file == file && !request.loop && Mix_Playing(channel)) channels.push_back(channel);
+    }
+    std::ranges::sort(channels, {}, [this](int channel) { return _voices[channel].id; });
+    return channels;
+}
+
+int Voices::freeChannel() {
+    for (int channel = 0; channel < std::ssize(_voices); ++channel) {
+        if (!Mix_Playing(channel)) return channel;
+    }
+    _voices.emplace_back();
+    return Mix_AllocateChannels(_voices.size()) - 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+
+#include "engine/audio/Limiter.h"
+#include "engine/audio/Voices.h"
+#include "engine/base/Assets.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr char kBeep[] = "sounds/count_down.ogg";
+constexpr char kWarning[] = "sounds/boss_warn.ogg";
+constexpr char kMusic[] = "sounds/boss_battle_ground.ogg";
+
+using Side = std::vector<float>;
+
+Clip decode(const char* file) {
+    return {Mix_LoadWAV(findAsset(file).value().c_str()), Mix_FreeChunk};
+}
+
+float peak(const Side& side) {
+    const auto [low, high] = std::ranges::minmax(side);
+    return std::max(-low, high);
+}
+
+// From the first sample that is not silence to the last.
+Side audible(const Side& side) {
+    const auto first = std::ranges::find_if(side, std::identity());
+    if (first == side.end()) return {};
+    return {first, std::find_if(side.rbegin(), side.rend(), std::identity()).base()};
+}
+
+// Listens to what the real mixer sends to its device. All waiting is for frames to be mixed, never for time to
+// pass, and no result depends on the frame at which a call took effect.
+class AudioTest : public testing::Test {
+protected:
+    struct Recording {
+        Side left;
+        Side right;
+    };
+
+    void SetUp() override {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+        SDL_setenv("SDL_DISKAUDIOFILE", "/dev/null", true);
+        SDL_setenv("SDL_DISKAUDIODELAY", "2", true);  // ms a buffer: ten times as fast as it would be heard
+        player.preloadEffect(kBeep);
+        ASSERT_TRUE(Mix_QuerySpec(nullptr, nullptr, nullptr));
+        Mix_SetPostMix(tap, this);
+    }
+
+    void TearDown() override {
+        Mix_SetPostMix(nullptr, nullptr);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+
+    void mix(double seconds) {
+        std::unique_lock lock(_mutex);
+        const size_t wanted = _recording.left.size() + seconds * kRate;
+        _mixed.wait(lock, [&] { return _recording.left.size() >= wanted; });
+    }
+
+    // Everything since the last take, and so many seconds more.
+    Recording take(double seconds) {
+        mix(seconds);
+        const std::lock_guard lock(_mutex);
+        return std::exchange(_recording, {});
+    }
+
+    bool isSounding() {
+        take(0.05);
+        return peak(take(0.6).left) > 0;
+    }
+
+    Audio player;
+
+private:
+    static void tap(void* self, Uint8* stream, int bytes) {
+        auto& test = *static_cast<AudioTest*>(self);
+        const std::span samples(reinterpret_cast<const float*>(stream), bytes / sizeof(float));
+        const std::lock_guard lock(test._mutex);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            (i % 2 ? test._recording.right : test._recording.left).push_back(samples[i]);
+        }
+        test._mixed.notify_one();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _mixed;
+    Recording _recording;
+};
+
+TEST_F(AudioTest, PitchPanAndGainShapeOnlyTheirOwnEffect) {
+    player.playEffect(kBeep, false, 2, -1, 0.5f);
+    const Recording shaped = take(1);
+    player.playEffect(kBeep);
+    const Recording plain = take(1);
+
+    EXPECT_EQ(peak(shaped.right), 0);
+    EXPECT_GT(peak(plain.right), 0.1);
+    EXPECT_NEAR(peak(shaped.left) / peak(plain.left), 0.5, 0.03);
+    EXPECT_NEAR(audible(shaped.left).size() * 2.0, audible(plain.left).size(), 100);
+}
+
+TEST_F(AudioTest, LoopingEffectsPlayUntilPausedOrStopped) {
+    const SoundId ended = player.playEffect("sounds/missileBoom.mp3");
+    EXPECT_GT(peak(take(1).left), 0.1);
+    const SoundId loop = player.playEffect(kBeep, true);
+    player.stopEffect(ended);  // its channel is now the loop's
+    player.unloadEffect(kBeep);
+    mix(1);
+    EXPECT_TRUE(isSounding());
+    player.pauseAllEffects();
+    EXPECT_FALSE(isSounding());
+    player.resumeAllEffects();
+    EXPECT_TRUE(isSounding());
+    player.stopEffect(loop);
+    EXPECT_FALSE(isSounding());
+
+    player.playEffect(kBeep, true);
+    player.playEffect(kWarning, true);
+    player.stopAllEffects();
+    EXPECT_FALSE(isSounding());
+}
+
+TEST_F(AudioTest, ADinNeitherClipsNorCutsOffTheWarning) {
+    player.playEffect(kWarning, false, 1, -1);
+    const size_t wholeWarning = audible(take(4).left).size();
+
+    player.playEffect(kWarning, false, 1, -1);
+    for (int i = 0; i < 40; ++i) {
+        player.playEffect("sounds/explodeEffect.ogg", true, 1, 1);
+        player.playEffect("sounds/hit_1.ogg", false, 1 + i * 0.01f, 1);
+    }
+    const Recording din = take(4);
+
+    EXPECT_EQ(audible(din.left).size(), wholeWarning);
+    EXPECT_GT(peak(din.right), 0.9);
+    EXPECT_LE(peak(din.right), Limiter::kCeiling + 1e-6);
+    // Turned down, not flattened: hardly any sample lies near the top.
+    EXPECT_LT(std::ranges::count_if(din.right, [](float sample) { return std::abs(sample) > 0.9f; }),
+              std::ssize(din.right) / 100);
+}
+
+TEST_F(AudioTest, CopiesOfOneSoundAreMergedWhenSimultaneousAndLimitedInNumber) {
+    player.shutDown();
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    player.preloadEffect(kBeep);
+    const Clip minuteLong = decode(kMusic);  // no copy ends by itself during the test
+    Voices voices;
+
+    const SoundId first = voices.play({kMusic}, minuteLong, 0);
+    EXPECT_EQ(voices.play({kMusic}, minuteLong, 100), first);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    for (int i = 1; i <= 20; ++i) EXPECT_NE(voices.play({kMusic}, minuteLong, i * kRate / 10), first);
+    voices.stop(first);  // it has already given way
+    EXPECT_EQ(Mix_Playing(-1), Voices::kMostCopies);
+}
+
+TEST_F(AudioTest, MusicLoopsWithoutAGapAndIsNotRestartedByAskingAgain) {
+    const size_t period = decode(kBeep)->alen / (2 * sizeof(float));
+    for (int i = 0; i < 3; ++i) {
+        player.playMusic(kBeep, true);
+        mix(0.2);
+    }
+    const Side heard = audible(take(2).left);
+
+    ASSERT_GT(heard.size(), 3 * period);
+    EXPECT_TRUE(std::equal(heard.begin() + period, heard.end(), heard.begin()));
+}
+
+TEST_F(AudioTest, MusicPausesStopsAndStartsAgain) {
+    player.playMusic(kMusic, true);
+    player.stopAllEffects();
+    EXPECT_TRUE(isSounding());
+    player.pauseMusic();
+    EXPECT_FALSE(isSounding());
+    player.resumeMusic();
+    EXPECT_TRUE(isSounding());
+    for (const bool release : {false, true}) {
+        player.stopMusic(release);
+        player.resumeMusic();
+        EXPECT_FALSE(isSounding());
+        player.playMusic(kMusic, true);
+        EXPECT_TRUE(isSounding());
+    }
+}
+
+TEST_F(AudioTest, AMissingOrGarbledFileIsReportedAndPlaysNothing) {
+    for (const std::string file : {"sounds/absent.ogg", "fonts/strings.xml"}) {
+        player.playMusic(kMusic, true);
+        player.playMusic(file, true);
+        EXPECT_EQ(player.playEffect(file, true), 0u);
+        EXPECT_FALSE(isSounding());
+        EXPECT_THAT(missingAssets(), Contains(file));
+    }
+}
+
+TEST_F(AudioTest, WithoutADeviceItSaysWhyOnceAndStillTellsTheObserver) {
+    player.shutDown();
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "absent", SDL_HINT_OVERRIDE);
+    std::vector<std::string> told;
+    player.setObserver([&](const std::string& file) { told.push_back(file); });
+
+    testing::internal::CaptureStderr();
+    player.playMusic(kMusic, true);
+    EXPECT_EQ(player.playEffect(kBeep), 0u);
+    player.stopMusic(true);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(log, HasSubstr("'absent' not available"));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1);
+    EXPECT_THAT(told, ElementsAre(kMusic, kBeep));
+}
+
+}  // namespace
