@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "engine/base/Service.h"
+
 SoundsMgr* SoundsMgr::getInstance() {
-    static SoundsMgr s_instance;
-    return &s_instance;
+    return &engine::service<SoundsMgr>();
 }
 
 unsigned SoundsMgr::playEffectEx(const std::string& name, float seconds) {

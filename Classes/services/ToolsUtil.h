@@ -40,4 +40,8 @@ public:
     static engine::Vec2 getVelocity(engine::Vec2 direction, float speed);
     // The largest scale at which the first box fits into the second.
     static float getMinScale(float w1, float h1, float w2, float h2);
+
+    // Debugging aids, for use inside a node's draw. The rectangle is in world space, the colour runs from 0 to 1.
+    static void drawRect(const engine::Rect& rect, float r, float g, float b, float a);
+    static void drawSolidRect(const engine::Rect& rect, float r, float g, float b, float a);
 };

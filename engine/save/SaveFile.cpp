@@ -36,7 +36,10 @@ SaveFile::Hold::Hold(SaveFile& file) : _token(std::make_shared<int>()) {
 }
 
 SaveFile::SaveFile() = default;
-SaveFile::~SaveFile() = default;
+
+SaveFile::~SaveFile() {
+    close();
+}
 
 bool SaveFile::open(const std::filesystem::path& folder) {
     close();

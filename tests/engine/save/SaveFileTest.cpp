@@ -1,0 +1,278 @@
+#include "engine/save/SaveFile.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <optional>
+
+#include "tests/support/ScratchFolder.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kSecret[] = "sixteen letters!";
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void overwrite(const fs::path& file, int offset, const std::string& bytes) {
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(offset) << bytes;
+}
+
+// Returns the first value that the statement yields.
+std::string runSql(const fs::path& file, const std::string& sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    std::string value;
+    const auto keep = [](void* into, int, char** values, char**) {
+        return *static_cast<std::string*>(into) = values[0], 0;
+    };
+    EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), keep, &value, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(connection);
+    return value;
+}
+
+// While it lives, no write to any file succeeds. Unlike file modes, this also stops root.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit none{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit before{};
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class SaveFileTest : public testing::Test {
+protected:
+    void start(const char* secret = kSecret) {
+        ASSERT_TRUE(save.open(folder));
+        notices.clear();
+        save.setNoticeHandler([this](SaveNotice notice) { notices.push_back(notice); });
+        save.load(secret);
+        save.endStep();
+    }
+
+    void steps(int count) {
+        while (count-- > 0) save.endStep();
+    }
+
+    // One session, which leaves the file with that much gold and its copy with the session before's.
+    void play(int gold) {
+        start();
+        save.setBalance("gold", gold);
+        save.set("earned", gold);
+        save.close();
+    }
+
+    std::string goldOnDisk() { return runSql(file, "SELECT amount FROM balances WHERE item = 'gold'"); }
+
+    ScratchFolder scratch;
+    fs::path folder = scratch.path() / "it's new?%41#";
+    fs::path file = folder / "save.db";
+    SaveFile save;
+    std::vector<SaveNotice> notices;
+};
+
+TEST_F(SaveFileTest, KeepsValuesAndTheirTypesButNotTheSecret) {
+    start();
+    save.set("it's\"; --", -7);
+    save.set("flag", true);
+    save.set("one", 1);
+    save.setBalance("gold", 2147483647);
+    const SaveContents written = save.contents();
+    save.close();
+    EXPECT_EQ(save.getInt("one", 9), 9);
+
+    start();
+    EXPECT_EQ(save.contents(), written);
+    EXPECT_THAT(notices, IsEmpty());
+    EXPECT_EQ(runSql(file, "PRAGMA journal_mode"), "wal");
+    for (const auto& entry : fs::directory_iterator(folder)) EXPECT_EQ(bytesOf(entry).find(kSecret), std::string::npos);
+}
+
+TEST_F(SaveFileTest, CommitsAtTheEndOfAStepThatChangedSomething) {
+    play(1);
+    start();
+    save.setBalance("gold", 2);
+    EXPECT_EQ(goldOnDisk(), "1");
+    save.endStep();
+    EXPECT_EQ(goldOnDisk(), "2");
+
+    {
+        const FullDisk anyWriteWouldBeNoticed;
+        save.setBalance("gold", 2);
+        save.set("earned", 1);
+        steps(3);
+    }
+    EXPECT_THAT(notices, IsEmpty());
+}
+
+TEST_F(SaveFileTest, AHoldDelaysTheCommitUntilItEndsOrLapses) {
+    play(100);
+    start();
+    std::optional<SaveFile::Hold> hold(save);
+    save.setBalance("gold", 40);
+    steps(2);
+    EXPECT_EQ(goldOnDisk(), "100");
+    hold.reset();
+    steps(1);
+    EXPECT_EQ(goldOnDisk(), "40");
+
+    hold.emplace(save);
+    save.setBalance("gold", 10);
+    steps(61);
+    EXPECT_EQ(goldOnDisk(), "10");
+}
+
+TEST_F(SaveFileTest, ClosingInTheMiddleOfAPurchaseKeepsTheGold) {
+    play(100);
+    start();
+    {
+        const SaveFile::Hold hold(save);
+        save.setBalance("gold", 40);
+        save.endStep();
+    }
+    save.close();
+    EXPECT_EQ(goldOnDisk(), "100");
+}
+
+TEST_F(SaveFileTest, AKilledProcessLeavesWholeStepsOnly) {
+    for (int round = 0; round < 12; ++round) {
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            start();
+            for (int step = save.balance("gold") + 1;; ++step) {
+                save.setBalance("gold", step);
+                save.set("earned", step);
+                save.endStep();
+                if (write(progress[1], &step, sizeof step) < 0) _exit(1);
+            }
+        }
+        ::close(progress[1]);
+        int committed = 0;
+        ASSERT_EQ(read(progress[0], &committed, sizeof committed), sizeof committed);
+        usleep(round * 170);  // only to vary where in a commit the kill falls
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(progress[0], &committed, sizeof committed) > 0) continue;
+        ::close(progress[0]);
+
+        start();
+        EXPECT_THAT(notices, IsEmpty());
+        EXPECT_GE(save.balance("gold"), committed);
+        EXPECT_EQ(save.getInt("earned", 0), save.balance("gold"));
+        save.close();
+    }
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsSetAsideAndItsCopyRestored) {
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"emptied", [&] { fs::resize_file(file, 0); }},
+        {"truncated", [&] { fs::resize_file(file, fs::file_size(file) / 2); }},
+        {"garbled header", [&] { overwrite(file, 0, std::string(64, 'x')); }},
+        {"garbled page", [&] { overwrite(file, 4096, std::string(4096, 'x')); }},
+        {"balance raised", [&] { runSql(file, "UPDATE balances SET amount = 99999"); }},
+        {"balance added", [&] { runSql(file, "INSERT INTO balances VALUES ('plane', 1)"); }},
+        {"checksum removed", [&] { runSql(file, "DELETE FROM checksum"); }},
+    };
+    std::vector<std::string> damagedFiles;
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        play(1);
+        play(2);
+        damage();
+        damagedFiles.push_back(bytesOf(file));
+
+        start();
+        EXPECT_THAT(notices, ElementsAre(SaveNotice::Restored));
+        EXPECT_EQ(save.getInt("earned", 0), 1);
+        start();
+        EXPECT_THAT(notices, IsEmpty());
+        EXPECT_EQ(save.balance("gold"), 1);
+    }
+    for (std::size_t i = 0; i < damagedFiles.size(); ++i) {
+        EXPECT_TRUE(bytesOf(folder / ("save.db.damaged-" + std::to_string(i + 1))) == damagedFiles[i]) << i;
+    }
+}
+
+TEST_F(SaveFileTest, WithNoGoodCopyPlayStartsAfreshAndNothingIsOverwritten) {
+    play(1);
+    play(2);
+    const std::string original = bytesOf(file);
+    const std::string copy = bytesOf(folder / "backup.db");
+
+    start("another secret..");
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::Lost));
+    EXPECT_EQ(save.contents(), SaveContents{});
+    start("another secret..");
+    EXPECT_THAT(notices, IsEmpty());
+    EXPECT_TRUE(bytesOf(folder / "save.db.damaged-1") == original);
+    EXPECT_TRUE(bytesOf(folder / "backup.db.damaged-1") == copy);
+}
+
+TEST_F(SaveFileTest, AFullDiskIsReportedOnceAndTheWriteRetried) {
+    for (const bool fullFromTheStart : {false, true}) {
+        SCOPED_TRACE(fullFromTheStart);
+        play(1);
+        play(2);
+        if (!fullFromTheStart) {
+            start();
+            save.set("written", true);
+            save.endStep();
+        }
+        {
+            const FullDisk full;
+            if (fullFromTheStart) start();
+            for (int step = 0; step < 200; ++step) {
+                save.setBalance("gold", save.balance("gold") + 1);
+                save.endStep();
+            }
+        }
+        EXPECT_EQ(goldOnDisk(), "2");
+        steps(60);
+        EXPECT_EQ(goldOnDisk(), "202");
+        EXPECT_THAT(notices, ElementsAre(SaveNotice::WriteFailed));
+    }
+}
+
+TEST_F(SaveFileTest, AFolderThatCannotBeMadeIsTriedAgain) {
+    std::ofstream{folder};
+    start();
+    save.setBalance("gold", 5);
+    steps(100);
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::WriteFailed));
+    fs::remove(folder);
+    steps(60);
+    EXPECT_EQ(goldOnDisk(), "5");
+}
+
+TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstCloses) {
+    start();
+    SaveFile second;
+    EXPECT_FALSE(second.open(folder));
+    save.close();
+    EXPECT_TRUE(second.open(folder));
+}
+
+}  // namespace
