@@ -1,0 +1,102 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/scene/ClippingNode.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Drawing : public EngineTest {
+protected:
+    explicit Drawing(Vec2 size = {640, 960}) : EngineTest(size) {
+        writePng("red.png", 100, 100, {255, 0, 0, 255});
+        writePng("glass.png", 100, 100, {0, 0, 255, 128});
+    }
+    Sprite* sprite(std::string_view name, Vec2 at, int z = 0) {
+        Sprite* added = scene->addChild(Sprite::create(name), z);
+        added->setPosition(at);
+        return added;
+    }
+};
+
+TEST_F(Drawing, FollowsZThenArrivalAndBlends) {
+    sprite("glass.png", {100, 100}, 1);
+    Sprite* red = sprite("red.png", {100, 100});
+    sprite("red.png", {300, 100})->addChild(Sprite::create("glass.png"), -1)->setPosition({50, 50});
+    sprite("red.png", {500, 100})->setOpacity(51);
+    const Screenshot shot = screenshot();
+    EXPECT_THAT(shot.at({100, 100}), IsRgb(127, 0, 128));
+    EXPECT_THAT(shot.at({300, 100}), IsRgb(255, 0, 0));
+    EXPECT_THAT(shot.at({500, 100}), IsRgb(51, 0, 0));
+    red->setZOrder(1);
+    EXPECT_THAT(screenshot().at({100, 100}), IsRgb(255, 0, 0));
+}
+
+TEST_F(Drawing, FlatThingsIgnoreCullingAndOneTextureTakesOneCall) {
+    for (int i = 0; i < 50; ++i) sprite("red.png", {100, 100})->setFlippedX(true);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT_AND_BACK);
+    EXPECT_THAT(screenshot().at({100, 100}), IsRgb(255, 0, 0));
+    EXPECT_EQ(renderer().getDrawCalls(), 1);
+}
+
+TEST_F(Drawing, ARectangleMayExceedItsTextureAndRepeatWhereEmptyTilesAreSkipped) {
+    writePng("sky.png", 256, 256, [](int x, int y) { return glm::ivec4(0, 255, 0, x < 40 && y < 40 ? 255 : 0); });
+    Sprite* sky = sprite("sky.png", {});
+    sky->setAnchorPoint({});
+    sky->getPicture().texture->repeatVertically();
+    sky->setTextureRect({{0, -100}, {256, 700}});
+    const Screenshot shot = screenshot();
+    for (int y = 0; y < 700; ++y) {
+        const int green = (599 - y + 256) % 256 < 40 ? 255 : 0;
+        ASSERT_THAT(shot.at({39, y}), IsRgb(0, green, 0)) << y;
+        ASSERT_THAT(shot.at({40, y}), IsRgb(0, 0, 0)) << y;
+    }
+}
+
+TEST_F(Drawing, AnInvertedClipLeavesAHoleInTheShapeOfItsStencil) {
+    writePng("half.png", 100, 100, [](int x, int) { return glm::ivec4(255, 255, 255, x < 50 ? 10 : 0); });
+    Sprite* stencil = Sprite::create("half.png");
+    stencil->setPosition({100, 100});
+    scene->addChild(ClippingNode::createInverted(stencil))->addChild(ColorLayer::create({0, 200, 0}, 255));
+    const Screenshot shot = screenshot();
+    EXPECT_THAT(shot.at({75, 100}), IsRgb(0, 0, 0));
+    EXPECT_THAT(shot.at({125, 100}), IsRgb(0, 200, 0));
+}
+
+TEST_F(Drawing, FramesComeFromSheetsAndAnimateBothWays) {
+    writePng("two.png", 20, 10, [](int x, int) { return glm::ivec4(x < 10 ? 255 : 0, x < 10 ? 0 : 255, 0, 255); });
+    assets.write("two.plist", R"(<plist><dict><key>texture</key><string>two.png</string><key>frames</key><dict>
+        <key>a</key><array><integer>0</integer><integer>0</integer><integer>10</integer><integer>10</integer></array>
+        <key>b</key><array><integer>10</integer><integer>0</integer><integer>10</integer><integer>10</integer></array>
+        </dict></dict></plist>)");
+    frames().addSheet("two.plist");
+    const Action there = animate({findPicture("a"), findPicture("b")}, 0.5f);
+    sprite("b", {100, 100})->run(sequence(there, there.reversed()));
+    for (const int red : {255, 0, 0, 255}) {
+        wait(0.25);
+        EXPECT_THAT(screenshot().at({100, 100}), IsRgb(red, 255 - red, 0));
+        wait(0.25);
+    }
+}
+
+class TallDrawing : public Drawing {
+protected:
+    TallDrawing() : Drawing({640, 1386}) {}
+};
+
+TEST_F(TallDrawing, ThePlaneOfZeroIsShownOneToOneAndWhatIsNearerIsLarger) {
+    EXPECT_THAT(visibleSize(), IsAt(640, 1386));
+    sprite("red.png", {580, 1300});
+    sprite("red.png", {320, 693})->setRotation3D({0, 45, 0});
+    const Screenshot shot = screenshot();
+    for (const Vec2 inside : {Vec2(530, 1250), Vec2(629, 1349), Vec2(286, 743)}) EXPECT_EQ(shot.at(inside).r, 255);
+    for (const Vec2 outside : {Vec2(529, 1250), Vec2(530, 1249), Vec2(630, 1349), Vec2(629, 1350), Vec2(353, 743)}) {
+        EXPECT_EQ(shot.at(outside).r, 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+// Writes its comings and goings into a diary.
+struct Diarist : Scene {
+    bool init(std::string* into, const char* who) {
+        diary = into;
+        setName(who);
+        listenToTouches({.ended = [this](const Touch&) { *diary += "!" + getName(); }});
+        every(0, [this](float) { ++stepsRun; });
+        return true;
+    }
+    ~Diarist() override { *diary += "~" + getName(); }
+    void onEnter() override { *diary += "+" + getName(); }
+    void onExit() override { *diary += "-" + getName(); }
+
+    std::string* diary;
+    int stepsRun = 0;
+};
+
+std::string diary;
+
+class Scenes : public EngineTest {
+protected:
+    Scenes() { diary.clear(); }
+    static Diarist* diarist(const char* name) { return make<Diarist>(&diary, name); }
+    std::string afterAStep() {
+        step();
+        return std::exchange(diary, "");
+    }
+};
+
+TEST_F(Scenes, TheStackChangesBetweenSteps) {
+    Diarist* root = diarist("a");
+    director().replaceScene(root);
+    EXPECT_EQ(director().getRunningScene(), scene);
+    EXPECT_EQ(afterAStep(), "+a");
+    director().pushScene(diarist("b"));
+    EXPECT_EQ(afterAStep(), "-a+b");
+    director().pushScene(diarist("c"));
+    EXPECT_EQ(afterAStep(), "-b+c");
+    director().popScene();
+    EXPECT_EQ(afterAStep(), "-c+b~c");
+    director().pushScene(diarist("d"));
+    step();
+    diary.clear();
+    director().popToRootScene();
+    EXPECT_EQ(afterAStep(), "~b-d+a~d");
+    director().popScene();
+    EXPECT_EQ(afterAStep(), "");
+    EXPECT_EQ(root->stepsRun, 3);
+}
+
+TEST_F(Scenes, InAFlipBothRunAndNoTouchIsDelivered) {
+    Diarist *from = diarist("a"), *to = diarist("b");
+    const RefPtr<Scene> held = to;
+    director().pushScene(from);
+    step();
+    director().replaceSceneWithFlip(to, 1);
+    tap({100, 100});
+    steps(57);
+    EXPECT_EQ(from->stepsRun, 60);
+    EXPECT_EQ(to->stepsRun, 59);
+    EXPECT_EQ(afterAStep(), "+a+b-a~a");
+    EXPECT_THAT(to->convertToWorldSpace({10, 20}), IsAt(10, 20));
+    tap({100, 100});
+    EXPECT_EQ(diary, "!b");
+}
+
+TEST_F(Scenes, TwoTapsInOneStepPopOnce) {
+    Scene *middle = Scene::create(), *top = Scene::create();
+    top->listenToTouches({.ended = [](const Touch&) { director().popScene(); }});
+    director().pushScene(middle);
+    director().pushScene(top);
+    down({1, 1}, 0);
+    down({2, 2}, 1);
+    director().input().touchUp(0, {1, 1});
+    up({2, 2}, 1);
+    EXPECT_EQ(director().getRunningScene(), middle);
+}
+
+TEST_F(Scenes, AStoppedLoopAdvancesNothing) {
+    scene->run(moveBy(1, {60, 0}));
+    director().stopLoop();
+    steps(10);
+    director().restartLoop();
+    steps(10);
+    EXPECT_THAT(scene->getPosition(), IsAt(10, 0));
+}
+
+using Space = EngineTest;
+
+TEST_F(Space, RotationIsAboutXThenYThenClockwise) {
+    Node* node = Node::create();
+    node->setRotation(90);
+    EXPECT_THAT(node->convertToWorldSpace({0, 1}), IsAt(1, 0));
+    node->setRotation3D({90, 90, 90});  // y goes to z, z to x, x to -y
+    EXPECT_THAT(node->convertToWorldSpace({0, 1}), IsAt(0, -1));
+}
+
+TEST_F(Space, ANodeIsPlacedByItsAnchorAndALayerByItsOrigin) {
+    Node* node = scene->addChild(Node::create());
+    Layer* layer = scene->addChild(Layer::create());
+    for (Node* each : {node, static_cast<Node*>(layer)}) {
+        each->setContentSize({100, 50});
+        each->setAnchorPoint({0.5f, 1});
+        each->setPosition({10, 20});
+    }
+    EXPECT_THAT(node->convertToWorldSpace({}), IsAt(-40, -30));
+    EXPECT_THAT(layer->convertToWorldSpace({}), IsAt(10, 20));
+    layer->setScale(2);
+    EXPECT_THAT(layer->convertToWorldSpace({50, 50}), IsAt(60, 70));
+    EXPECT_THAT(layer->convertToNodeSpace({-40, -30}), IsAt(0, 0));
+    layer->setScaleY(0);
+    EXPECT_FALSE(layer->containsWorldPoint({60, 70}));
+}
+
+}  // namespace
