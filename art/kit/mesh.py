@@ -68,7 +68,8 @@ class Mesh(tuple):
 
     def painted(self, paints):
         """Gives each face a paint of its own."""
-        return Mesh(face._replace(patch=replace(face.patch, paint=paint)) for face, paint in zip(self, paints, strict=True))
+        return Mesh(face._replace(patch=replace(face.patch, paint=paint))
+                    for face, paint in zip(self, paints, strict=True))
 
     def marked(self, *groups):
         """Paints lists of marks on a fresh solid, above and below, and on both sides of x = 0."""

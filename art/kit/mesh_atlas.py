@@ -87,7 +87,7 @@ def draw(side, cells, ink, edge=0):
         context.save()
         context.rectangle(*cell.box), context.clip()
         context.set_source_rgb(*ink(patch.paint)), context.paint()
-        if edge:
+        if edge and not patch.paint.glows:
             trace(context, cell.corners), context.close_path()
             context.set_source_rgba(*mix(patch.paint.colour, WHITE, .6), edge), context.set_line_width(1.6)
             context.stroke()
@@ -104,12 +104,14 @@ def paint_atlas(side, cells):
     return np.dstack([colour, lit[..., 0]])
 
 
-def texel_positions(side, cells, faces):
-    """Where on the model each texel lies, going by the first face that wears it."""
-    positions = np.zeros((side, side, 3), np.float32)
+def texel_surface(side, cells, faces):
+    """Each texel's position and normal on the model, going by the first face that wears it; zero where none does."""
+    positions, normals = np.zeros((2, side, side, 3), np.float32)
     for face in {face.patch: face for face in reversed(faces)}.values():
         corners, (x, y, width, height) = cells[face.patch]
         per_x, per_y, origin = affine(corners[face.order], face.points)
-        rows, columns = np.ogrid[y:y + height, x:x + width]
-        positions[y:y + height, x:x + width] = (columns[..., None] + .5) * per_x + (rows[..., None] + .5) * per_y + origin
-    return positions
+        box = np.s_[y:y + height, x:x + width]
+        rows, columns = np.ogrid[box]
+        positions[box] = (columns[..., None] + .5) * per_x + (rows[..., None] + .5) * per_y + origin
+        normals[box] = unit(area_vector(face.points))
+    return positions, normals

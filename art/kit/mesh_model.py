@@ -5,18 +5,20 @@ import numpy as np
 from scipy.ndimage import gaussian_filter, map_coordinates
 
 from kit.mesh import area_vector, circle, join, unit
-from kit.mesh_atlas import lay_out, paint_atlas, texel_positions
+from kit.mesh_atlas import lay_out, paint_atlas, texel_surface
 from kit.mesh_raster import rasterise
 from kit.mesh_rig import placement
 
 Geometry = namedtuple("Geometry", "positions normals uvs triangles")  # uvs run from the texture's top left
 SHADOW_GRID = 8  # cells a unit
+SHADOW_DEPTH = np.array([.8, .76, .62])  # shadows lean to blue
 
 
 def triangulate(flat):
     """Clips the ears of an anticlockwise polygon."""
     def turn(a, b, c):
-        return (flat[b][0] - flat[a][0]) * (flat[c][1] - flat[a][1]) - (flat[b][1] - flat[a][1]) * (flat[c][0] - flat[a][0])
+        (ax, ay), (bx, by), (cx, cy) = flat[a], flat[b], flat[c]
+        return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax)
 
     def is_ear(a, b, c):
         return turn(a, b, c) > 0 and not any(min(turn(a, b, p), turn(b, c, p), turn(c, a, p)) > 0
@@ -64,27 +66,31 @@ class Model:
 
     def bake_shadows(self, side, cells):
         """Darkens paint that lies at the foot of something taller. Parts move, so each shades only itself."""
+        done = set()
         for part, shape in zip(self.parts, self.geometries):
-            own = {face.patch: cells.pop(face.patch) for face in part.mesh if face.patch in cells}
-            if own:
-                positions = texel_positions(side, own, [face for face in part.mesh if face.patch in own])
-                used = positions.any(-1)
-                shade = occlusion(shape, positions[used]) * self.texture[used, 3]
-                self.texture[used, :3] *= 1 - shade[:, None] * (.72, .68, .56)
+            faces = [face for face in part.mesh if face.patch not in done]
+            done.update(face.patch for face in faces)
+            positions, normals = texel_surface(side, cells, faces)
+            upward = normals[..., 2] > .2
+            if upward.any():
+                shade = occlusion(shape, positions[upward], normals[upward]) * self.texture[upward, 3]
+                self.texture[upward, :3] *= 1 - shade[:, None] * SHADOW_DEPTH
 
 
-def occlusion(shape, points):
-    """From 0 to 1, how much of the sky round each point the shape hides."""
+def occlusion(shape, points, normals):
+    """How much of the sky the shape hides from each point, beyond what the point's own slope does."""
     low, high = shape.positions.min(0) - 2, shape.positions.max(0) + 2
 
     def to_grid(p):
         return np.stack([(p[..., 0] - low[0]) * SHADOW_GRID, (high[1] - p[..., 1]) * SHADOW_GRID, p[..., 2]], -1)
 
+    def steepness(offset):
+        x, y, z = to_grid(points + (*offset, 0)).T
+        own_rise = (-normals[:, :2] @ offset / normals[:, 2]).clip(0)
+        around = map_coordinates(heights, [y - .5, x - .5], order=1, mode="nearest")
+        return ((around - z - own_rise - .05) / np.hypot(*offset)).clip(0, 1)
+
     width, height, _ = ((high - low) * SHADOW_GRID).astype(int)
     *_, heights = rasterise(to_grid(shape.positions[shape.triangles]), height, width)
     heights = gaussian_filter(np.maximum(heights, low[2] + 1.5), .8)
-    x, y, z = to_grid(points).T
-    probes = [*circle(5, .35), *circle(5, .9, start=36)]
-    slopes = [(map_coordinates(heights, [y + dy * SHADOW_GRID - .5, x + dx * SHADOW_GRID - .5], order=1, mode="nearest")
-               - z - .08) / np.hypot(dx, dy) for dx, dy in probes]
-    return (np.clip(slopes, 0, 1).mean(0) * 1.3).clip(0, .7)
+    return (np.mean([steepness(offset) for offset in (*circle(5, .35), *circle(5, .9, start=36))], 0) * 1.6).clip(0, .7)

@@ -27,6 +27,10 @@ def ramp(time, start, end):
     return share * share * (3 - 2 * share)
 
 
+def together(*motions):
+    return lambda time: sum(motion(time) for motion in motions)
+
+
 def both_sides(name, mesh, pivot, motion):
     """A right-hand part and its mirror image."""
     flip = np.array([MIRROR, -MIRROR, (1, 1, 1)])

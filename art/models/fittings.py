@@ -22,9 +22,9 @@ def hotter(light, share=.7):
     return light._replace(colour=mix(light.colour, palette.WHITE, share))
 
 
-HULL, SILVER, STEEL, SLATE, DARK, BLACK = paints("eef2f8 b4bfd0 7c89a2 465069 2a3145 10131f")
-RED, BLUE, YELLOW, VIOLET, GREEN, GOLD = paints("f02c38 2f7dff ffc21f 9a48f0 35c46a f2b63c")
-AZURE, ORCHID, NIGHT, BONE = paints("3f9bff bd62ff 41307c ece4dc")
+HULL, SILVER, STEEL, SLATE, DARK, BLACK = paints("f6f9ff c4cedd 8d9bb5 515d7a 2e364c 10131f")
+RED, BLUE, YELLOW, VIOLET, GREEN, GOLD = paints("ff3440 2f7dff ffbe14 9a48f0 3bd673 ffc444")
+AZURE, ORCHID, NIGHT, BONE = paints("3f9bff bd62ff 41307c faf2ea")
 ICE, FIRE, PINK, LIME, SUN = lights("30e4ff ff9a24 ff4fc4 b4ff3c ffe45c")
 
 
@@ -58,7 +58,8 @@ def vents(x, y, width, count, paint=BLACK, pitch=.45, rake=0):
 
 def hazard(x, y, count):
     """A band of warning stripes, rightward from (x, y)."""
-    slants = [[(left, y), (left + .45, y), (left + .85, y + .6), (left + .4, y + .6)] for left in x + .9 * np.arange(count)]
+    slants = [[(left, y), (left + .45, y), (left + .85, y + .6), (left + .4, y + .6)]
+              for left in x + .9 * np.arange(count)]
     return stripe([(x, y + .3), (x + .9 * count, y + .3)], BLACK, .6) + [Mark(slant, GOLD) for slant in slants]
 
 
@@ -86,7 +87,8 @@ def gun(x, y, length, light, z=0, r=.26):
     """A breech at y and a barrel with a lit muzzle."""
     sections = [(y, r * 2), (y + length * .42, r * 2), (y + length * .48, r), (y + length - r * 2, r * 1.1),
                 (y + length, r * 1.1)]
-    return loft(sections, [SLATE, DARK, SILVER, light], x, z, 4).marked(vents(x - r * 2, y + length * .2, r * 4, 3, pitch=r))
+    barrel = loft(sections, [SLATE, DARK, SILVER, light], x, z, 4)
+    return barrel.marked(vents(x - r * 2, y + length * .2, r * 4, 3, pitch=r))
 
 
 def canopy(y, length, width, z, glass):
@@ -94,7 +96,8 @@ def canopy(y, length, width, z, glass):
     stations = [(0, .35), (.25, 1), (.6, .85), (1, .1)]
     bubble = loft([(y + length * at, width * size, width * size * .95) for at, size in stations], glass, 0, z, 8)
     glint = [(width * .22, y + length * .3), (width * .5, y + length * .3), (width * .15, y + length * .82)]
-    return bubble.marked([Mark(glint, hotter(glass, .8), 0, .7)], stripe([(0, y + length * .25), (3, y + length * .25)], DARK, .18))
+    frame = stripe([(0, y + length * .25), (3, y + length * .25)], DARK, .18)
+    return bubble.marked([Mark(glint, hotter(glass, .8), 0, .7)], frame)
 
 
 def fin(outline, paint, x, z, lean, *marks, rim=None):
@@ -119,6 +122,8 @@ def eye(x, y, z, r, light, socket=DARK, sides=8):
 
 
 def turret(x, y, z, r, paint, light):
-    dome = lathe([(r * 1.1, z - r * .4), (r, z + r * .3), (r * .6, z + r * .7), (0, z + r * .7)], [DARK, paint, paint], x, y, 6)
-    barrel = loft([(y, r * .2), (y + r * 2.1, r * .17), (y + r * 2.4, r * .2)], [SILVER, light], x + r * .3, z + r * .4, 4)
+    dome = lathe([(r * 1.1, z - r * .4), (r, z + r * .3), (r * .6, z + r * .7), (0, z + r * .7)], [DARK, paint, paint],
+                 x, y, 6)
+    barrel = loft([(y, r * .2), (y + r * 2.1, r * .17), (y + r * 2.4, r * .2)], [SILVER, light], x + r * .3, z + r * .4,
+                  4)
     return dome.marked(lamp(x, y, r * .25, light)) + barrel + barrel.moved(x=-r * .6)

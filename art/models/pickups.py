@@ -1,12 +1,12 @@
 """What enemies drop: two crystals, and three power-ups whose clips loop over 10 s."""
 import numpy as np
 
-from kit.mesh import armour, circle, hoop, lathe, loft, plate, symmetric
+from kit.mesh import armour, circle, lathe, loft, symmetric
 from kit.mesh_files import glb, write_rigid
 from kit.mesh_model import Model
 from kit.mesh_rig import Part, pose
 from kit.package import recipe
-from models.fittings import GOLD, HULL, ICE, SUN, darker, hotter, lights
+from models.fittings import HULL, ICE, SUN, darker, hotter, lights
 
 LOOP_SECONDS = 10
 AMETHYST, EMERALD, ORANGE, COBALT = lights("b45cff 2cf08a ff8a1e 2f9dff")
@@ -38,7 +38,8 @@ def cross():
     return emblem(symmetric([(.48, 1.35), (.48, .48), (1.35, .48), (1.35, -.48), (.48, -.48), (.48, -1.35)]), EMERALD)
 
 
-POWER_UPS = {"huolitishengICON": (chevrons, ORANGE, 6), "baozouICON": (bolt, COBALT, 4), "shengminghuifu": (cross, EMERALD, 12)}
+POWER_UPS = {"huolitishengICON": (chevrons, ORANGE, 6), "baozouICON": (bolt, COBALT, 4),
+             "shengminghuifu": (cross, EMERALD, 12)}
 
 
 def sway(time):
@@ -53,8 +54,8 @@ def orbit(time):
 def power_up_model(name):
     sign, light, sides = POWER_UPS[name]
     radius = 2.05 / np.cos(np.pi / sides) ** .6
-    badge = lathe([(0, -.4), (radius, 0), (radius * .93, .35), (radius * .82, .2), (0, .2)],
-                  [GOLD, hotter(light, .5), light, darker(light, .68)], sides=sides).turned(z=180 / sides)
+    badge = lathe([(0, -.4), (radius, 0), (radius * .92, .35), (radius * .82, .2), (0, .2)],
+                  [HULL, hotter(light, .8), light, darker(light, .68)], sides=sides).turned(z=180 / sides)
     arc = np.concatenate([circle(24, 2.85)[:4], circle(24, 2.55)[3::-1]])
     sparks = armour(arc, hotter(light, .6), -.6, .05, .07, light).around(3)
     return Model([Part("badge", badge + sign(), motion=sway), Part("sparks", sparks, motion=orbit)], 14, LOOP_SECONDS)

@@ -1,0 +1,86 @@
+"""Checks the mesh kit's solids and markings, and the baked models' clips.
+
+    test_models.py ASSETS
+"""
+import json
+import struct
+import sys
+import unittest
+from pathlib import Path
+
+import numpy as np
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "art"))
+
+from kit.mesh import Paint, loft, plate  # noqa: E402
+from kit.mesh_model import Model  # noqa: E402
+from kit.mesh_render import render  # noqa: E402
+from kit.mesh_rig import Part  # noqa: E402
+from models.fittings import claw, decal  # noqa: E402
+
+ASSETS = Path(sys.argv.pop(1))
+RED, GREEN = Paint(np.array([1, 0, 0]), glows=True), Paint(np.array([0, 1, 0]), glows=True)
+
+
+def volume(corners):
+    """Negative for a solid that is wound inside out."""
+    return np.linalg.det(corners).sum() / 6
+
+
+def tracks(file):
+    """Every animated channel of a binary glTF, as (times, values)."""
+    data = file.read_bytes()
+    length, = struct.unpack_from("<I", data, 12)
+    document, buffer = json.loads(data[20:20 + length]), data[28 + length:]
+
+    def read(index):
+        accessor = document["accessors"][index]
+        view = document["bufferViews"][accessor["bufferView"]]
+        return np.frombuffer(buffer, "<f4", view["byteLength"] // 4, view["byteOffset"]).reshape(accessor["count"], -1)
+
+    return [(read(s["input"])[:, 0], read(s["output"])) for s in document["animations"][0]["samplers"]]
+
+
+class Kit(unittest.TestCase):
+    def test_solids_and_their_mirror_images_enclose_their_volume(self):
+        notched = [(0, 0), (0, 3), (1, 3), (1, 1), (3, 1), (3, 0)]
+        solids = {"loft": (loft([(0, 1), (3, 1), (6, 0)], RED, x=2, sides=4), 8),
+                  "clockwise concave plate": (plate(notched, RED, thick=1, bevel=1e-4), 10),
+                  "claw": (claw([(1, 0), (1, 3), (1, 6)], 1, RED), 4.736)}
+        for name, (mesh, expected) in solids.items():
+            with self.subTest(name):
+                shape = Model([Part(name, mesh.paired())], 4).posed()
+                self.assertAlmostEqual(volume(shape.positions[shape.triangles]), 2 * expected, 1)
+
+    def test_a_mark_shows_where_it_was_put_on_both_wings(self):
+        wing = plate([(0, -4), (4, -4), (4, 4), (0, 4)], RED).marked(decal([(2, 1), (4, 1), (4, 4), (2, 4)], GREEN))
+        picture = render(Model([Part("wings", wing.paired())], 8), 8, scale=1, bloom=0)
+        green = picture[..., 1] > picture[..., 0]
+        self.assertTrue(green[:3, [0, 1, 6, 7]].all())
+        self.assertEqual(green.sum(), 12)
+
+
+class Clips(unittest.TestCase):
+    def test_planes_hold_their_unfolded_pose_and_fold_back_to_rest(self):
+        files = list(ASSETS.glob("plane/User_Plane_*.c3b"))
+        self.assertEqual(len(files), 4)
+        for file in files:
+            for times, values in tracks(file):
+                with self.subTest(file.name):
+                    self.assertEqual(times[-1], 6)
+                    np.testing.assert_allclose(values[-1], values[0], atol=1e-5)
+                    self.assertLess(np.ptp(values[(times >= 2) & (times <= 3)], axis=0).max(), 1e-5)
+
+    def test_power_ups_loop_without_a_jump(self):
+        files = list(ASSETS.glob("item/*.c3b"))
+        self.assertEqual(len(files), 3)
+        for file in files:
+            for times, values in tracks(file):
+                with self.subTest(file.name):
+                    self.assertEqual(times[-1], 10)
+                    np.testing.assert_allclose(values[-1], values[0], atol=1e-5)
+
+
+if __name__ == "__main__":
+    unittest.main()
