@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/save/SaveFile.h"
-#include "tests/support/ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "data/GameConfig.h"
 #include "data/UserDataManager.h"
 #include "engine/save/SaveFile.h"
-#include "tests/support/ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 class SavedGameTest : public testing::Test {
 protected:

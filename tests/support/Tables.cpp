@@ -1,4 +1,4 @@
-#include "tests/support/Tables.h"
+#include "support/Tables.h"
 
 #include <map>
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "data/ParamTables.h"
-#include "tests/support/SavedGameTest.h"
+#include "support/SavedGameTest.h"
 
 using engine::Vec2;
 using testing::ElementsAre;

@@ -4,7 +4,7 @@
 
 #include "data/ItemIds.h"
 #include "store/Store.h"
-#include "tests/support/SavedGameTest.h"
+#include "support/SavedGameTest.h"
 
 using testing::FieldsAre;
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/support/SavedGameTest.h"
+#include "support/SavedGameTest.h"
 
 using engine::saveFile;
 using engine::Setting;

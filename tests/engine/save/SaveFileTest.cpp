@@ -10,7 +10,7 @@
 #include <fstream>
 #include <optional>
 
-#include "tests/support/ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 using namespace engine;
 using testing::ElementsAre;
