@@ -116,7 +116,8 @@ class Recording:
         for match in re.finditer(r"(\d)=*", figure):
             step = match.start()
             sound = instrument(notes[int(match[1])], len(match[0]) * self.step) * (.8 if step % 2 else 1)
-            self.put(instrument, start + step, pan(sound, .55 * np.sin(step * 2)) if instrument is band.pluck else sound)
+            side = .55 * np.sin(step * 2) if instrument is band.pluck else 0
+            self.put(instrument, start + step, pan(sound, side))
 
     def play_beat(self, start, beat, steps):
         for drum, pattern in beat.items():
