@@ -49,9 +49,9 @@ def ember():
     tail = fin([(0, -2.6), (3.4, -6.8), (3.6, -8.8), (0, -6.9)], RED, 3.2, .9, 28,
                decal([(2.2, -4), (2.8, -4), (2.8, -9), (2.2, -9)], HULL), stripe([(.5, -6.5), (1.9, -7.3)], ICE, .2))
     return [Part("hull", hull),
-            Part("guns", gun(5.2, -2.6, 7.6, ICE, -.95).paired(), motion=unfold(1, 1.8, move=(0, 3.6, 0))),
+            Part("guns", gun(4.8, -3.8, 9.6, ICE, -.7).paired(), motion=unfold(1, 1.8, move=(0, 3, 0))),
             *both_sides("wing", wing, (4.2, -1, -.35), unfold(.1, 1.1, move=(.7, -.3, 0), turn=(0, 17, -12))),
-            *both_sides("blade", blade, (4.4, .6, .3), unfold(.3, 1.5, move=(.5, .6, .3), turn=(0, -24, 66), grow=.12)),
+            *both_sides("blade", blade, (4.4, .6, .3), unfold(.3, 1.5, move=(.9, -.2, .3), turn=(0, -24, 66), grow=.12)),
             *both_sides("tail", tail, (3.2, -4, .9), unfold(.7, 1.7, move=(0, -1, 0), turn=(0, 16, 10)))]
 
 
