@@ -1,0 +1,97 @@
+#include "support/drive/Reports.h"
+
+#include <GLES2/gl2.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/base/Assets.h"
+#include "engine/render/Renderer.h"
+#include "engine/save/SaveFile.h"
+
+using namespace engine;
+
+namespace {
+
+bool isLayerOfTheGame(const Node& node) {
+    // The engine's classes are in its namespace, and a mangled name shows that by its first letter.
+    return dynamic_cast<const Layer*>(&node) && !std::string_view(typeid(node).name()).starts_with("N6engine");
+}
+
+double millisecondsFor(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void reportSpread(Json& json, std::string_view name, std::vector<double> times) {
+    std::ranges::sort(times);
+    json.objectField(name, [&] {
+        json.field("median", times[times.size() / 2]);
+        json.field("p99", times[times.size() * 99 / 100]);
+        json.field("max", times.back());
+    });
+}
+
+}  // namespace
+
+void reportTree(Json& json) {
+    json.arrayField("nodes", [&] {
+        for (const Node* node : Rig::visibleNodes()) {
+            json.object([&] {
+                json.field("class", Rig::classOf(*node));
+                json.field("name", node->getName());
+                json.field("tag", node->getTag());
+                json.field("x", Rig::centreOf(*node).x);
+                json.field("y", Rig::centreOf(*node).y);
+                json.field("text", "");
+            });
+        }
+    });
+}
+
+void reportState(Json& json, Harness& game) {
+    const Scene* scene = director().getRunningScene();
+    json.field("scene", scene ? scene->getTag() : kNoTag);
+    json.arrayField("layers", [&] {
+        for (const Node* node : Rig::visibleNodes()) {
+            if (isLayerOfTheGame(*node)) json.value(Rig::classOf(*node));
+        }
+    });
+    json.field("alive", Ref::liveCount());
+    json.objectField("settings", [&] {
+        for (const auto& [key, value] : saveFile().contents().settings) json.field(key, value);
+    });
+    json.objectField("goods", [&] {
+        for (const auto& [itemId, balance] : saveFile().contents().balances) json.field(itemId, balance);
+    });
+    json.arrayField("calls", [&] {
+        for (const JavaCall& call : game.calls) {
+            json.array([&] {
+                json.value(call.method);
+                for (const JavaArgument& argument : call.arguments) json.value(argument);
+            });
+        }
+    });
+    json.field("sounds", game.takeSounds());
+    json.field("missing", missingAssets());
+}
+
+void reportBenchmark(Json& json, Harness& game, int frames) {
+    std::vector<double> steps, draws, wholes;
+    int drawCalls = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        steps.push_back(millisecondsFor([&] { game.step(); }));
+        draws.push_back(millisecondsFor([] { director().draw(), glFinish(); }));
+        wholes.push_back(steps.back() + draws.back());
+        drawCalls = std::max(drawCalls, renderer().getDrawCalls());
+    }
+    reportSpread(json, "step_ms", steps);
+    reportSpread(json, "draw_ms", draws);
+    reportSpread(json, "frame_ms", wholes);
+    json.field("draw_calls", drawCalls);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    json.field("rss_mb", usage.ru_maxrss / 1024.0);
+}
