@@ -1,0 +1,24 @@
+#include "scene/Popup.h"
+
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace popup {
+
+Vec2 screenCentre() {
+    return visibleSize() / 2.f;
+}
+
+ColorLayer* addDim(Node* parent, int opacity) {
+    ColorLayer* dim = parent->addChild(ColorLayer::create(kBlack, opacity), -1);
+    dim->swallowTouches();
+    return dim;
+}
+
+void unfold(Node* node, float delaySeconds) {
+    node->setScaleY(0);
+    node->run(sequence(delay(delaySeconds), sineOut(scaleTo(0.3f, 1, 1))));
+}
+
+}  // namespace popup
