@@ -16,7 +16,7 @@ public:
 
     const Picture& getPicture() const { return _picture; }
     // The content size becomes the picture's.
-    void setPicture(const Picture& picture);
+    virtual void setPicture(const Picture& picture);
     void setPicture(std::string_view name) { setPicture(findPicture(name)); }
     // In pixels from the texture's top left. It may exceed a texture that repeats.
     void setTextureRect(const Rect& rect) { setPicture({_picture.texture, rect}); }
@@ -25,6 +25,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Mat4& transform) override;
+    ShaderProgram* getProgram() const { return _program; }
 
 private:
     Picture _picture;
