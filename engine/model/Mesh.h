@@ -1,0 +1,42 @@
+// Triangles in static buffers on the GPU.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/ShaderProgram.h"
+
+namespace engine {
+
+struct Geometry {
+    static constexpr std::size_t kMostVertices = 65536;
+
+    struct Vertex {
+        Vec3 position;
+        Vec3 normal;
+        Vec2 uv;  // from the texture's top left
+    };
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+};
+
+class Mesh : public Ref {
+public:
+    static Mesh* create(const Geometry& geometry) { return make<Mesh>(geometry); }
+    bool init(const Geometry& geometry);
+    ~Mesh() override;
+
+    // Position, normal and texture coordinates.
+    static const std::array<AttributeLayout, 3>& attributes();
+
+    // A pass binds the vertex and index buffers, applies its program and attributes, and then draws.
+    void bindBuffers() const;
+    void drawTriangles() const;
+
+private:
+    unsigned _vertexBuffer = 0, _indexBuffer = 0;
+    int _indexCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// A lit, depth-tested 3D model made of rigid parts. It takes the node's tint and opacity; a strongly
+// coloured tint also makes it glow in that colour, so that a hit shows on any paint.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/model/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+struct SharedModel;
+
+class Model : public Node {
+public:
+    struct Part {
+        const Mesh* mesh;  // null for a part that only carries others
+        Mat4 transform;    // into the node's own space, in the present pose
+    };
+
+    // From a .c3b, or from an .obj and its texture. Null, and reported, if the model cannot be read.
+    // A file is read once; all its models share the meshes and the texture.
+    static Model* create(std::string_view file, std::string_view textureFile = {}) {
+        return make<Model>(file, textureFile);
+    }
+    bool init(std::string_view file, std::string_view textureFile = {});
+
+    // Poses the parts as they are at that time of the clip. Its ends hold before and after it.
+    void setClipTime(float seconds);
+    float getClipTime() const { return _clipTime; }
+
+    // For a further pass over the same meshes, inside `Renderer::drawCustom`.
+    std::span<const Part> getParts();
+
+protected:
+    void draw(Renderer& renderer, const Mat4& transform) override;
+
+private:
+    void drawParts(const Mat4& transform);
+
+    std::shared_ptr<const SharedModel> _shared;
+    RefPtr<Texture> _texture;
+    std::vector<Part> _parts;
+    float _clipTime = 0;
+    bool _poseIsStale = true;
+};
+
+// Plays `seconds` of the clip of whichever model runs it, starting at `from`, and stays on the last pose.
+Action playClip(float from, float seconds);
+
+}  // namespace engine
