@@ -43,6 +43,7 @@ void Harness::openSave() {
 
 void Harness::set(std::string_view key, Setting value) {
     openSave();
+    if (!_launched) initGoodsStore();  // a file that was never loaded is never written
     saveFile().set(key, value);
 }
 
