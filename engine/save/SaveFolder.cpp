@@ -43,6 +43,12 @@ void setAside(const fs::path& file) {
 }  // namespace
 
 SaveFolder::~SaveFolder() {
+    // Closing a writer folds the log into the file, so that the file alone is the whole save.
+    try {
+        if (_fileIsOurs && !_database) _database.emplace(_folder / kFileName, SaveDatabase::Mode::Write, _key);
+    } catch (const SaveDatabase::Error&) {
+        // The log stays, and is read at the next start.
+    }
     _database.reset();
     if (_lock >= 0) ::close(_lock);
 }

@@ -183,6 +183,7 @@ TEST_F(SaveFileTest, AKilledProcessLeavesWholeStepsOnly) {
         EXPECT_GE(save.balance("gold"), committed);
         EXPECT_EQ(save.getInt("earned", 0), save.balance("gold"));
         save.close();
+        EXPECT_FALSE(fs::exists(folder / "save.db-wal"));
     }
 }
 
