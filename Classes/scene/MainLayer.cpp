@@ -27,3 +27,15 @@ bool MainLayer::init() {
 void MainLayer::enterLayer() {
     GameUtils::playBackgroundMusic("game_bg.ogg", true);
 }
+
+MainLayer::~MainLayer() = default;
+
+void MainLayer::onEnter() {
+    enterLayer();
+}
+
+void MainLayer::onExit() {}
+void MainLayer::updataInfo() {}
+void MainLayer::updataTiliIcon() {}
+void MainLayer::updataMissionInfo() {}
+void MainLayer::updataVipBtn() {}

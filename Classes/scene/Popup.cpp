@@ -1,6 +1,7 @@
 #include "scene/Popup.h"
 
 #include "engine/Engine.h"
+#include "services/GameGUIReader.h"
 
 using namespace engine;
 
@@ -14,6 +15,13 @@ ColorLayer* addDim(Node* parent, int opacity) {
     ColorLayer* dim = parent->addChild(ColorLayer::create(kBlack, opacity), -1);
     dim->swallowTouches();
     return dim;
+}
+
+Widget* addCentredLayout(Node* parent, const char* file, int z) {
+    Widget* root = parent->addChild(GameGUIReader::load(file), z);
+    root->setAnchorPoint({0.5f, 0.5f});
+    root->setPosition(screenCentre());
+    return root;
 }
 
 void unfold(Node* node, float delaySeconds) {

@@ -1,7 +1,8 @@
-// What the screens and popups have in common: dimming, unfolding, layouts and button handlers.
+// What the screens and popups have in common: dimming, centred layouts and unfolding.
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "engine/ui/Widget.h"
 
 namespace popup {
 
@@ -12,6 +13,18 @@ engine::Vec2 screenCentre();
 
 // Darkens the screen behind the parent's other children (z -1), and keeps every touch from what lies beneath.
 engine::ColorLayer* addDim(engine::Node* parent, int opacity = kDimOpacity);
+
+// Loads a layout and adds its root with its middle at the middle of the screen.
+engine::Widget* addCentredLayout(engine::Node* parent, const char* file, int z = 0);
+
+// Gives the button of that name, a direct child of `parent`, a member of `owner` as its handler, and returns it.
+template <class Owner>
+engine::Widget* bind(const engine::Node* parent, std::string_view name, Owner* owner,
+                     void (Owner::*handler)(engine::Ref*, engine::TouchEventType)) {
+    auto* button = parent->child<engine::Widget>(name);
+    button->onTouch(owner, handler);
+    return button;
+}
 
 // Opens a node from the horizontal line through its anchor, in 0.3 s.
 void unfold(engine::Node* node, float delaySeconds = 0);
