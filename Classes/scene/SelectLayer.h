@@ -1,0 +1,69 @@
+// The stage map: twelve chapters of four stages along one scrolling route, from which a stage is chosen and started.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "engine/skeleton/Skeleton.h"
+
+class SelectLayer : public engine::Layer {
+public:
+    enum class Shop { Stamina = 0 };
+
+    static engine::Scene* scene();
+    static SelectLayer* create() { return engine::make<SelectLayer>(); }
+    bool init();
+
+    // The first tap on a stage selects it, the second starts it.
+    void touchStarButton(engine::Ref* sender, engine::TouchEventType type);
+    void touchStartButton(engine::Ref* sender, engine::TouchEventType type);
+    void touchBackButton(engine::Ref* sender, engine::TouchEventType type);
+    void touchSkillButton(engine::Ref* sender, engine::TouchEventType type);
+    void touchTiliBuyBigButton(engine::Ref* sender, engine::TouchEventType type);
+
+    // Shows every stage as cleared, next or locked, from the saved progress.
+    void updateIcon();
+    void updateInfo();
+
+protected:
+    void onEnter() override;
+
+private:
+    void initBackground();
+    void initMap();
+    void initPage(engine::Widget* page, int chapter);
+    void initStage(engine::Widget* page, int stage);
+    void initBoard();
+    void initButtons();
+    void initTuhaoGift();
+
+    void scrollViewEvent(engine::Ref* sender, engine::ScrollEventType type);
+    void followScroll();
+    void showSelectAniByIdx(engine::Node* button, int stage);
+    void showBoardOpen();
+    void showShop(Shop kind);
+    void onAnimationEvent(engine::Skeleton* armature, engine::MovementEvent type, const std::string& movement);
+
+    // Stages are counted from 1; these lists hold stage s at s - 1. A button's tag is its stage.
+    std::vector<engine::RefPtr<engine::Button>> stageButtons;
+    std::vector<engine::RefPtr<engine::Widget>> stageBackgrounds;
+    std::vector<engine::RefPtr<engine::LoadingBar>> progressBars;
+
+    int passedId = 0;
+    int selectedStage = 1;
+    bool selectionReady = false;  // false while the map makes its own selection, which must start nothing
+
+    engine::ScrollView* scrollView = nullptr;
+    float lastInnerY = 0;
+    engine::Sprite* background1 = nullptr;
+    engine::Sprite* background2 = nullptr;
+    engine::Sprite* marker = nullptr;
+    engine::Widget* infoBoard = nullptr;
+    engine::Text* levelLabel = nullptr;
+    engine::Text* staminaLabel = nullptr;
+    engine::Text* rewardLabel = nullptr;
+    engine::Widget* buttonPanel = nullptr;
+    engine::Skeleton* tycoonIcon = nullptr;
+};
