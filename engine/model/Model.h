@@ -20,7 +20,7 @@ public:
         Mat4 transform;    // into the node's own space, in the present pose
     };
 
-    // From a .c3b, or from an .obj and its texture. Null, and reported, if the model cannot be read.
+    // From a .c3b, or from an .obj and its texture. Null, and reported, if either cannot be read.
     // A file is read once; all its models share the meshes and the texture.
     static Model* create(std::string_view file, std::string_view textureFile = {}) {
         return make<Model>(file, textureFile);

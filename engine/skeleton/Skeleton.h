@@ -16,14 +16,14 @@ public:
     // Of a file that `skeletons().addFile` has loaded. Never null: an unknown name is reported and shows nothing.
     static Skeleton* create(std::string_view name) { return make<Skeleton>(name); }
     bool init(std::string_view name);
-    bool init(std::shared_ptr<const SkeletonData> data);
+    bool init(std::shared_ptr<const SkeletonData> data);  // null gives an empty skeleton
 
     // From its beginning, also after a clean-up; it loops if its file says so. An unknown movement is reported and
     // shows nothing.
     void play(std::string_view movement);
     void play(int index);
     // Stays on the present pose.
-    void stop() { stopUpdates(); }
+    void stop();
     void setSpeedScale(float scale) { _speedScale = scale; }
     // From 0 to 1, and exactly 1 only when a movement that does not loop has ended.
     float getProgress() const;
@@ -61,7 +61,7 @@ private:
     const SkeletonData::Movement* _movement = nullptr;
     Ticks _elapsed = 0;
     float _speedScale = 1;
-    bool _started = false, _ended = false;
+    bool _playing = false, _started = false, _ended = false;
 };
 
 }  // namespace engine

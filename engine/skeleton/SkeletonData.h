@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/base/Time.h"
 #include "engine/render/Picture.h"
 #include "engine/skeleton/Track.h"
 
@@ -16,6 +17,10 @@ struct SkeletonData {
         std::vector<Picture> displays;
         Vec2 anchor;
         bool additive;
+
+        // Null if there is no picture at that index.
+        const Picture* display(int index) const;
+        Rect placeOf(const Picture& picture) const { return {-anchor * picture.size(), picture.size()}; }
     };
     struct Movement {
         std::string name;

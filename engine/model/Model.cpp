@@ -1,0 +1,132 @@
+#include "engine/model/Model.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "engine/action/Actions.h"
+#include "engine/base/Service.h"
+#include "engine/model/ModelCache.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+// A warm key light from the top left, a cool fill, a rim and a highlight. Faces are flat, so lighting their
+// corners loses nothing.
+constexpr std::string_view kVertexSource = R"(
+attribute vec4 a_position;
+attribute vec3 a_normal;
+attribute vec2 a_texCoord;
+uniform mat4 u_modelViewProjection;
+uniform mat4 u_model;
+varying vec2 v_texCoord;
+varying vec3 v_light;  // key, rim, highlight
+const vec3 kKey = vec3(-0.48, 0.56, 0.68);
+const vec3 kHalfway = vec3(-0.26, 0.31, 0.915);
+void main() {
+    vec3 normal = normalize((u_model * vec4(a_normal, 0.0)).xyz);
+    float edge = 1.0 - max(normal.z, 0.0);
+    v_light = vec3(max(dot(normal, kKey), 0.0),
+                   0.3 * edge * edge * max(normal.x + 0.3, 0.0),
+                   0.4 * pow(max(dot(normal, kHalfway), 0.001), 40.0));
+    v_texCoord = a_texCoord;
+    gl_Position = u_modelViewProjection * a_position;
+})";
+
+constexpr std::string_view kFragmentSource = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+uniform highp sampler2D u_texture;
+#else
+precision mediump float;
+uniform sampler2D u_texture;
+#endif
+uniform vec4 u_tint;
+uniform vec3 u_glow;
+varying vec2 v_texCoord;
+varying vec3 v_light;
+const vec3 kFillColor = vec3(0.2, 0.24, 0.36);
+const vec3 kKeyColor = vec3(1.0, 0.95, 0.86);
+const vec3 kRimColor = vec3(0.0, 0.85, 1.0);
+void main() {
+    vec4 paint = texture2D(u_texture, v_texCoord);
+    vec3 lit = paint.rgb * (kFillColor + kKeyColor * v_light.x) + kRimColor * v_light.y + v_light.z;
+    gl_FragColor = vec4(min(mix(paint.rgb, lit, paint.a), 1.0) * u_tint.rgb + u_glow, u_tint.a);
+})";
+
+// How much of a fully saturated tint's colour, and of white, a model gives off.
+constexpr float kTintGlow = 0.6f, kWhiteGlow = 0.16f;
+
+struct Lighting {
+    RefPtr<ShaderProgram> program = ShaderProgram::create(kVertexSource, kFragmentSource);
+    int tint = program->uniformLocation("u_tint");
+    int glow = program->uniformLocation("u_glow");
+
+    // Multiplying alone would turn blue paint black under a red tint, and leave red paint as it was.
+    void setTint(Color color, float alpha) const {
+        const Vec3 share = Vec3(color.r, color.g, color.b) / 255.f;
+        const float saturation = std::max({share.r, share.g, share.b}) - std::min({share.r, share.g, share.b});
+        const Vec3 light = (share * kTintGlow + kWhiteGlow) * saturation * alpha;
+        const Vec4 premultiplied = Vec4(share * (1 - kTintGlow * saturation * (1 - kWhiteGlow)), 1) * alpha;
+        glUniform4fv(tint, 1, &premultiplied.x);
+        glUniform3fv(glow, 1, &light.x);
+    }
+};
+
+}  // namespace
+
+bool Model::init(std::string_view file, std::string_view textureFile) {
+    _shared = models().load(file);
+    if (!_shared) return false;
+    _texture = textureFile.empty() ? _shared->texture.get() : models().loadTexture(textureFile);
+    for (const RefPtr<Mesh>& mesh : _shared->meshes) _parts.push_back({mesh, Mat4(1)});
+    return _texture != nullptr;
+}
+
+void Model::setClipTime(float seconds) {
+    _clipTime = seconds;
+    _poseIsStale = true;
+}
+
+std::span<const Model::Part> Model::getParts() {
+    if (!std::exchange(_poseIsStale, false)) return _parts;
+    for (std::size_t i = 0; i < _parts.size(); ++i) {
+        const Joint& joint = _shared->joints[i];
+        const Mat4 own = joint.transformAt(_clipTime);
+        _parts[i].transform = joint.parent == Joint::kNoParent ? own : _parts[joint.parent].transform * own;
+    }
+    return _parts;
+}
+
+void Model::draw(Renderer& renderer, const Mat4& transform) {
+    if (getDisplayedOpacity() > 0) renderer.drawCustom([this, &transform] { drawParts(transform); });
+}
+
+void Model::drawParts(const Mat4& transform) {
+    const Lighting& lighting = service<Lighting>();
+    const int opacity = getDisplayedOpacity();
+    if (opacity == 255) glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glBindTexture(GL_TEXTURE_2D, _texture->id());
+    for (const Part& part : getParts()) {
+        if (!part.mesh) continue;
+        lighting.program->use(transform * part.transform);
+        lighting.setTint(getDisplayedColor(), static_cast<float>(opacity) / 255);
+        part.mesh->bindBuffers();
+        for (const AttributeLayout& layout : Mesh::attributes()) layout.bind();
+        part.mesh->drawTriangles();
+    }
+}
+
+Action playClip(float from, float seconds) {
+    return tween(seconds, [=](Node& node) -> Progress {
+        return [=, model = dynamic_cast<Model*>(&node)](float progress) {
+            if (model) model->setClipTime(from + seconds * progress);
+        };
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// What all the models of one file share, and the cache that reads each file once.
+#pragma once
+
+#include <memory>
+
+#include "engine/model/ModelFile.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct SharedModel {
+    explicit SharedModel(const ModelFile& file);
+
+    std::vector<Joint> joints;
+    std::vector<RefPtr<Mesh>> meshes;  // one for each joint; null where it only carries others
+    RefPtr<Texture> texture;           // null for an .obj
+};
+
+class ModelCache {
+public:
+    // Both give null, and report it, if the file cannot be read.
+    std::shared_ptr<const SharedModel> load(std::string_view file);
+    // Unlike a picture, a model's texture is not premultiplied.
+    Texture* loadTexture(std::string_view file);
+
+private:
+    std::map<std::string, std::shared_ptr<const SharedModel>, std::less<>> _models;
+    std::map<std::string, RefPtr<Texture>, std::less<>> _textures;
+};
+
+ModelCache& models();
+
+}  // namespace engine
