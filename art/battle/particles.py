@@ -46,7 +46,7 @@ def pictures(out):
     out.picture("particle/killskill.png", sparkle(64))
     out.picture("particle/killskill_xuli.png", orb(48))
     x, y = grid(32, 32)
-    out.picture("streak.png", shine(.5 * smoothstep(16, 0, abs(x)) ** 1.5))
+    out.picture("streak.png", shine(.8 * smoothstep(16, 0, abs(x)) ** 1.5))
 
 
 @recipe

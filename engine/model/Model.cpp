@@ -43,7 +43,7 @@ precision mediump float;
 uniform sampler2D u_texture;
 #endif
 uniform vec4 u_tint;
-uniform vec3 u_glow;
+uniform vec4 u_glow;
 varying vec2 v_texCoord;
 varying vec3 v_light;
 const vec3 kFillColor = vec3(0.2, 0.24, 0.36);
@@ -52,25 +52,27 @@ const vec3 kRimColor = vec3(0.0, 0.85, 1.0);
 void main() {
     vec4 paint = texture2D(u_texture, v_texCoord);
     vec3 lit = paint.rgb * (kFillColor + kKeyColor * v_light.x) + kRimColor * v_light.y + v_light.z;
-    gl_FragColor = vec4(min(mix(paint.rgb, lit, paint.a), 1.0) * u_tint.rgb + u_glow, u_tint.a);
+    vec3 color = min(mix(paint.rgb, lit, paint.a), 1.0);
+    // The glow follows the surface's brightness, up to white heat, so the shape still shows through it.
+    float heat = max(color.r, max(color.g, color.b));
+    vec3 glow = u_glow.rgb * (0.35 + 0.9 * heat) + u_glow.a * 0.45 * heat * heat * heat;
+    gl_FragColor = vec4(min(color * u_tint.rgb + glow, u_tint.a), u_tint.a);
 })";
-
-// How much of a fully saturated tint's colour, and of white, a model gives off.
-constexpr float kTintGlow = 0.6f, kWhiteGlow = 0.16f;
 
 struct Lighting {
     RefPtr<ShaderProgram> program = ShaderProgram::create(kVertexSource, kFragmentSource);
     int tint = program->uniformLocation("u_tint");
     int glow = program->uniformLocation("u_glow");
 
-    // Multiplying alone would turn blue paint black under a red tint, and leave red paint as it was.
+    // Multiplying alone would turn blue paint black under a red tint, and leave red paint as it was. So the more
+    // saturated a tint is, the more of it is a glow instead.
     void setTint(Color color, float alpha) const {
         const Vec3 share = Vec3(color.r, color.g, color.b) / 255.f;
         const float saturation = std::max({share.r, share.g, share.b}) - std::min({share.r, share.g, share.b});
-        const Vec3 light = (share * kTintGlow + kWhiteGlow) * saturation * alpha;
-        const Vec4 premultiplied = Vec4(share * (1 - kTintGlow * saturation * (1 - kWhiteGlow)), 1) * alpha;
-        glUniform4fv(tint, 1, &premultiplied.x);
-        glUniform3fv(glow, 1, &light.x);
+        const Vec4 multiplied = Vec4(share * (1 - saturation), 1) * alpha;
+        const Vec4 glowing = Vec4(share, 1) * saturation * alpha;
+        glUniform4fv(tint, 1, &multiplied.x);
+        glUniform4fv(glow, 1, &glowing.x);
     }
 };
 
