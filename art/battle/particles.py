@@ -94,8 +94,8 @@ def strike(out):
 @recipe
 def title(out):
     """The title plane's wake starts at its tail; the game puts the emitter beside its middle."""
-    emitter(out, "particle/menuEmission.plist", "toonFlare.png", capacity=60, life=about(.6, .15), angle=about(90, 4),
-            position=about([12, 64], [26, 4]), speed=about(300, 60), start_size=about(20, 6), end_size=4, stretch=3,
+    emitter(out, "particle/menuEmission.plist", "toonFlare.png", capacity=60, life=about(.6, .15), angle=about(90, 8),
+            position=about([12, 64], [26, 4]), speed=about(420, 80), start_size=about(56, 12), end_size=20, stretch=3,
             additive=True, start_color=rgba(CYAN, .7), end_color=rgba(BLUE, 0))
     emitter(out, "particle/vanishingPoint.plist", "toonFlare.png", capacity=170, life=about(1.5, .3), angle=ANY_WAY,
             radius=about(50, 40), speed=about(90, 60), radial_acceleration=about(520, 200), start_size=4,

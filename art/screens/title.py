@@ -6,7 +6,7 @@ from interface.style import (GOLD_LEAF, ICE, PURE, darker, draw_caption, facet, 
 from kit.noise import noise
 from kit.package import recipe
 from kit.paint import Canvas, blur, halo, over, regular, shrink, tinted
-from kit.palette import AMBER, BLUE, CYAN, GOLD, HOT, INK, RED, STEEL, VIOLET, mix, rgb
+from kit.palette import AMBER, BLUE, CYAN, GOLD, HOT, HULL, INK, RED, STEEL, VIOLET, mix, rgb
 from kit.skeleton import NOTHING, Rig, flipbook, key, still, track
 from kit.sky import nebula, opaque, planet, smoothstep
 
@@ -31,7 +31,7 @@ SLANT, LETTER_GAP, LETTER_SCALE = .2, 5, (.97, 1.12)
 CHROME = [PURE, rgb("e6f8ff"), rgb("a8e2ff"), rgb("2f8fe8"), rgb("7fdcff"), rgb("e6fbff")]
 EMBER = [rgb("fffbe0"), rgb("ffe98a"), rgb("ffc83c"), rgb("f0600e"), rgb("ff9a1e"), rgb("ffe07a")]
 
-LEFT_AT, RIGHT_AT, BADGE_AT = (-162, 0), (120, 0), (0, -104)
+LEFT_AT, RIGHT_AT, BADGE_AT = (-156, 0), (124, 0), (0, -104)
 CRASH, STAMP, OPENED = .16, 1.33, 2.2  # the first two fall on the sounds that the game plays
 LIGHT_LOOP, GLEAM_FRAMES = 4, 16
 
@@ -54,8 +54,8 @@ def sky(out):
     gas = 1.7 * np.exp(-np.hypot(x - RIFT[0], y - RIFT[1]) / 420) - .75
     c = Canvas(SKY[1], SKY[0])
     c.stamp(opaque(nebula(SKY, 41, mix(BLUE, VIOLET, .3), CYAN * .8, .95, gas)[..., :3] + rift()), 320, 700)
-    seas = [rgb(code) for code in ("04122e", "082c5c", "0f4f86", "2a86a8", "9cd4e4")]
-    c.stamp(planet(640, seas, mix(CYAN, BLUE, .3), 7, sunward=(.45, -.85, -.2)), 90, 1560)
+    seas = [rgb(code) for code in ("020818", "041434", "08295a", "124878", "5c94b4")]
+    c.stamp(planet(640, seas, mix(CYAN, BLUE, .5) * .7, 7, sunward=(.45, -.85, -.25)), 190, 1560)
     out.picture("ui/main_menu_bg.jpg", c.picture())
 
 
@@ -81,12 +81,13 @@ def word_picture(word, width, colour, face):
 
 def wing(c):
     """The right one; its root is at the middle of the left edge."""
-    for reach, rise, drop, colour in ((196, 20, 92, BLUE * .8), (246, 68, 58, BLUE), (296, 128, 20, STEEL * 1.3)):
+    for reach, rise, drop, colour in ((214, 30, 96, BLUE * .8), (300, 70, 14, BLUE), (262, 128, -6, HULL)):
         y = c.height / 2 + drop
         blade = [(6, y - 62), (reach * .55, y - 62 - rise * .28), (reach, y - 52 - rise * .62),
                  (reach * .8, y - 14 - rise * .42), (reach * .45, y - 14), (6, y)]
-        facet(c, blade, colour, 3, [darker(colour, .15), darker(colour, .75)], 2)
-        c.line([blade[1], blade[2]], CYAN, 2)
+        facet(c, blade, colour, 3, [colour, mix(colour, BLUE, .5) * .5, INK], 2)
+        c.shape([blade[2], blade[3], blade[4]], INK, alpha=.3)
+        c.line(inset(blade, 10)[:3], RED if colour is HULL else CYAN, 4)
 
 
 def crest(c):
@@ -96,6 +97,13 @@ def crest(c):
         facet(c, shield, STEEL * 1.2, 6, [rgb("17336e"), INK], 3)
         inner_glow(c, inset(shield, 7), CYAN, 24, .8)
         facet(c, mirrored([(0, -136), (13, -100), (46, -66), (12, -74), (0, -62)]), RED, 3, rim=1.5)
+
+
+def plate(c):
+    """What the letters stand on, so that nothing shows between them."""
+    with c.at(c.width / 2, c.height / 2):
+        band = [(x - y * SLANT, y) for x, y in ((-294, -48), (290, -48), (300, -38), (300, 52), (-284, 52), (-294, 42))]
+        facet(c, band, rgb("2c4a80"), 3, [rgb("0d1a38"), INK], 2)
 
 
 def badge(c):
@@ -149,6 +157,7 @@ def opening():
         "glow": track(key(CRASH, scale=(5, 2.6), opacity=0), key(.8, opacity=170)),
         "wing_left": spreading(-1), "wing_right": spreading(1),
         "crest": track(key(.3, scale=0, ease="back"), key(.75, scale=1)),
+        "plate": track(key(CRASH, scale=(0, 1), ease="out"), key(.5, scale=1)),
         "title_left": slam(LEFT_AT, -1), "title_right": slam(RIGHT_AT, 1),
         "title_3d": track(key(STAMP - .22, position=BADGE_AT, scale=5, opacity=0, ease="in"),
                           key(STAMP, scale=.9, opacity=255, ease="back"), key(STAMP + .25, scale=1)),
@@ -167,7 +176,8 @@ def lit():
     def swell(rest, peak):
         return track(key(0, ease="inOut", **rest), key(LIGHT_LOOP / 2, ease="inOut", **peak), key(LIGHT_LOOP, **rest))
     return {
-        "root": still(), "crest": still(), "glow": swell(dict(scale=(5, 2.6), opacity=170), dict(opacity=255)),
+        "root": still(), "crest": still(), "plate": still(),
+        "glow": swell(dict(scale=(5, 2.6), opacity=170), dict(opacity=255)),
         "wing_left": swell(dict(scale=(-1, 1), rotation=0), dict(rotation=2.5)),
         "wing_right": swell(dict(rotation=0), dict(rotation=-2.5)),
         "title_left": still(position=LEFT_AT), "title_right": still(position=RIGHT_AT),
@@ -183,10 +193,11 @@ def logo(out):
     rig.pictures["ani_3d.png"] = halo(painted(280, 110, badge), AMBER, 5, .7)
     rig.bone("root")
     rig.bone("glow", painted(128, 128, Canvas.glow, 64, 64, 64, mix(CYAN, BLUE, .5)), parent="root", additive=True)
-    feathers = halo(painted(312, 260, wing), CYAN, 5, .5)
+    feathers = halo(painted(316, 300, wing), CYAN, 5, .5)
     for name in ("wing_left", "wing_right"):
         rig.bone(name, feathers, parent="root", anchor=(0, .5))
     rig.bone("crest", halo(painted(340, 340, crest), CYAN, 5, .6), parent="root")
+    rig.bone("plate", painted(632, 116, plate), parent="root")
     for name in ("title_left", "title_right", "title_3d"):  # the game gives these their pictures
         rig.bone(name, parent="root")
     lights = {"gleam": gleams(left, right), "slash": [streak(32, 256, CYAN)], "burst": [orb(96, CYAN)],
