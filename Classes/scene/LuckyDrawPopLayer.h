@@ -17,7 +17,7 @@ private:
     bool initBackdrop();
     bool initRoot();
     engine::Widget* getItemNodeClone(int cell) const;
-    engine::Node* addAt(engine::Node* node, engine::Vec2 position);
+    engine::Node* addAt(engine::Node* node, engine::Vec2 offset);  // from the middle of the screen
 
     engine::RefPtr<engine::Widget> rootWidget;  // never shown: the cells are copied from it
 };

@@ -29,4 +29,9 @@ void unfold(Node* node, float delaySeconds) {
     node->run(sequence(delay(delaySeconds), sineOut(scaleTo(0.3f, 1, 1))));
 }
 
+void snapOpen(Node* node) {
+    node->setScaleY(0);
+    node->run(exponentialOut(scaleTo(0.3f, 1, 1)));
+}
+
 }  // namespace popup

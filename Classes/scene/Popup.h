@@ -8,6 +8,8 @@ namespace popup {
 
 inline constexpr int kDimOpacity = 180;
 inline constexpr int kOfferDimOpacity = 188;
+inline constexpr int kZOrder = 100;  // of a popup on the screen that opens it
+inline constexpr engine::Color kUnavailableTint{125, 125, 125};
 
 engine::Vec2 screenCentre();
 
@@ -28,5 +30,7 @@ engine::Widget* bind(const engine::Node* parent, std::string_view name, Owner* o
 
 // Opens a node from the horizontal line through its anchor, in 0.3 s.
 void unfold(engine::Node* node, float delaySeconds = 0);
+// The same, but nearly open at once.
+void snapOpen(engine::Node* node);
 
 }  // namespace popup

@@ -8,6 +8,10 @@
 
 class RewardPanel {
 public:
+    static constexpr char kGoldIcon[] = "update_icon_gold.png";
+    static constexpr char kShieldIcon[] = "update_protect.png";
+    static constexpr char kStrikeIcon[] = "update_kill.png";
+
     struct Good {
         std::string_view icon;
         int count;

@@ -6,7 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Ui.h"
-#include "engine/skeleton/Skeleton.h"
+#include "scene/GiftIcon.h"
 
 class SelectLayer : public engine::Layer {
 public:
@@ -65,5 +65,5 @@ private:
     engine::Text* staminaLabel = nullptr;
     engine::Text* rewardLabel = nullptr;
     engine::Widget* buttonPanel = nullptr;
-    engine::Skeleton* tycoonIcon = nullptr;
+    GiftIcon* tycoonIcon = nullptr;
 };

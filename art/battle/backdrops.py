@@ -144,14 +144,7 @@ def ember_star(out):
 
 @recipe
 def stage_map(out):
-    """Its middle is also behind the loading screen, so the worlds keep away from there."""
+    """Open sky, for the chapters bring their own worlds. Its middle is also behind the loading screen."""
     shape = 2304, 640
     sky = nebula(shape, 57, rgb("1860c8"), rgb("7428b0"), .75, river(shape, 2, .2, .28))
-    lay(sky, planet(190, colours("061430 103868 2868a0 88b8d8"), CYAN * .6, 14, bands=2), 660, 130)
-    lay(sky, galaxy(130, rgb("8c8cf0"), 24, 5), 130, 640)
-    giant = planet(56, colours("30142c 70405c b88070"), rgb("f08c70") * .5, 8, bands=12, tilt=18)
-    lay(sky, ringed(giant, rgb("846080"), 18, 3), 486, 930)
-    lay(sky, planet(84, colours("061c24 0e4850 389088"), rgb("30e0c8") * .6, 15), 96, 1440)
-    lay(sky, galaxy(90, mix(CYAN, WHITE, .3) * .8, -35, 6), 530, 1720)
-    lay(sky, planet(130, colours("140a30 382068 7850a8"), rgb("a04cf0") * .7, 16, bands=9), 10, 2060)
     out.picture("ui/select_main_bg.jpg", sky)
