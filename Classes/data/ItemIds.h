@@ -75,6 +75,8 @@ inline constexpr char kTycoonPackInBattle[] = "itemid_good_tuhao_pack_ex";
 // In the order of _PlaneSkillLv.
 inline constexpr std::array kSkillLevels{kBulletLevel,  kWingPlaneLevel, kBurstLevel,
                                          kProtectLevel, kKillSkillLevel, kAttackRangeLevel};
+inline constexpr std::array kSkillTopLevels{kBulletTopLevel,  kWingPlaneTopLevel, kBurstTopLevel,
+                                            kProtectTopLevel, kKillSkillTopLevel, kAttackRangeTopLevel};
 // By plane id.
 inline constexpr std::array kPlaneLevels{kPlane1Level, kPlane2Level, kPlane3Level, kPlane4Level};
 

@@ -148,3 +148,9 @@ void UserDataManager::setIsFreeItemGet(bool taken, int stageNumber) {
 bool UserDataManager::getIsFreeItemGet(int stageNumber) const {
     return saveFile().getBool(freeItemKey(stageNumber), false);
 }
+
+void UserDataManager::chooseBoost(std::string_view itemId) {
+    if (itemId == item::kFullFireBoost) setBulletMaxLv(true);
+    if (itemId == item::kDoubleScoreBoost) setDoubleHpScore(true);
+    if (itemId == item::kSprintBoost) setSprint(true);
+}

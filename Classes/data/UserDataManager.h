@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 class UserDataManager {
 public:
@@ -51,6 +52,7 @@ public:
     int getDistance() const { return record.bestDistance; }
 
     // Boosts chosen for the next battle.
+    void chooseBoost(std::string_view itemId);
     void setDoubleHpScore(bool chosen) { record.doubleScoreHp = chosen; }
     bool getDoubleHpScore() const { return record.doubleScoreHp; }
     void setBulletMaxLv(bool chosen) { record.bulletMaxLv = chosen; }

@@ -12,6 +12,9 @@ public:
 
     static StoreEventHandler* getCurStoreEventHandler() { return s_StoreEventHandler; }
 
+    // False if the store refuses, in which case no notification follows.
+    bool buyItem(const std::string& itemId);
+
     void itemPurchased(const std::string& itemId) override;
     void marketPurchase(std::string itemId) override;
 

@@ -1,0 +1,208 @@
+// The tutorial's script. A screen opens the first step of a part when the part's flag is not set, and the steps 4, 18,
+// 23 and 26, which lie on another screen than the one before, when the step before them was the last one saved.
+#include <algorithm>
+
+#include "battle/GameLayer.h"
+#include "battle/HudLayer.h"
+#include "data/ItemIds.h"
+#include "data/PlaneManager.h"
+#include "data/UserDataManager.h"
+#include "engine/action/Actions.h"
+#include "scene/GuideLayer.h"
+#include "scene/MainLayer.h"
+#include "scene/PlaneUpdateLayer.h"
+#include "scene/RebornLayer.h"
+#include "scene/ScoreLayer.h"
+#include "scene/SelectLayer.h"
+#include "scene/StartCountDownLayer.h"
+#include "store/Store.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr auto kReleased = TouchEventType::Ended;
+constexpr int kStrikeGoldButtonTag = 136;
+
+// These move on only with a touch inside the spotlight.
+constexpr std::array spotlightSteps{2, 4, 7, 11, 13, 16, 18, 21, 23, 29, 36};
+
+UserDataManager& user() {
+    return *UserDataManager::sharedUserDataManager();
+}
+
+}  // namespace
+
+// What the steps do to the screen beneath, which is always of the class that its step expects.
+struct GuideScript {
+    enum Kind { Text, Spotlight, TextAndSpotlight, Gift, Acting };
+    using Effect = void (*)(GuideLayer&);
+
+    struct Step {
+        int number;
+        Kind kind;
+        Effect effect = nullptr;  // runs before anything is shown; an acting step has been saved by then
+        Vec2 point{};
+        Vec2 (*findPoint)(GuideLayer&) = nullptr;
+    };
+    static const Step* find(int number);
+
+    template <class Screen>
+    static Screen& screen(GuideLayer& guide) {
+        return dynamic_cast<Screen&>(*guide.parentNode);
+    }
+    template <class Screen, void (Screen::*handler)(Ref*, TouchEventType)>
+    static void press(GuideLayer& guide) {
+        (screen<Screen>(guide).*handler)(nullptr, kReleased);
+    }
+    static void nothing(GuideLayer&) {}
+    template <void (UserDataManager::*setDone)(bool), Effect first = nothing>
+    static void finishPart(GuideLayer& guide) {
+        first(guide);
+        (user().*setDone)(true);
+    }
+
+    static void offerPack(GuideLayer& guide) {
+        guide.showGiftPanel("ui/itemid_good_plane_1.png", &GuideLayer::touchBuyButton);
+    }
+    static void putGiftAway(GuideLayer& guide) { guide.removeGiftPanel(); }
+
+    static Vec2 boostButton(GuideLayer& guide) {
+        return guide.parentNode->child("start_count_down_root")->child("btn_left")->getWorldPosition();
+    }
+    static void startWithFullFire(GuideLayer& guide) {
+        user().setBulletMaxLv(true);
+        user().saveUserData();
+        screen<StartCountDownLayer>(guide).startGame();
+    }
+    static void pauseBattle(GuideLayer& guide) { screen<HudLayer>(guide).pauseGame(); }
+    static void resumeBattle(GuideLayer& guide) { screen<HudLayer>(guide).resumeGame(); }
+    static void useShield(GuideLayer& guide) {
+        resumeBattle(guide);
+        store::give(item::kShieldCharge, 1);
+        HudLayer::getInstance()->getGameLayer()->doSkillProtect();
+    }
+    static void useStrike(GuideLayer& guide) {
+        resumeBattle(guide);
+        store::give(item::kStrikeCharge, 1);
+        HudLayer::getInstance()->getGameLayer()->doSkillKill();
+    }
+
+    static Vec2 firstAdvice(GuideLayer& guide) {
+        const auto* result = dynamic_cast<ScoreLayer*>(guide.parentNode);
+        return result ? result->getSummaryPanel()->child("btn_1")->getWorldPosition() : Vec2(320, 580);
+    }
+    static void buyPlaneLevel(GuideLayer& guide) {
+        const PlaneManager& planes = *PlaneManager::getInstance();
+        const int plane = user().getSelectPlaneId(), level = planes.getPlaneLVById(plane);
+        if (level < kMaxPlaneLevel) {
+            user().addGoldCount(static_cast<int>(planes.getPlaneCostInfo(plane, level).price));
+            press<MainLayer, &MainLayer::touchBuyButton>(guide);
+        }
+        // The script has no step 20: the touch that ends this one saves that number and shows 21.
+        guide.curGuideIdx = 20;
+    }
+    static void waitForRows(GuideLayer& guide) {
+        guide.spotlightNode->setVisible(false);
+        guide.spotlightNode->run(sequence(delay(0.8f), show()));
+    }
+    static void buyStrikeLevel(GuideLayer& guide) {
+        auto& skills = screen<PlaneUpdateLayer>(guide);
+        const int level = skills.m_skillLv[kSkillKill];
+        if (level >= kMaxSkillLevel) return;
+        Widget* button = Button::create();
+        button->setTag(kStrikeGoldButtonTag);
+        user().addGoldCount(PlaneUpdateLayer::getCostInfo(kSkillKill, level));
+        skills.touchBuyGoldButton(button, kReleased);
+    }
+
+    static void holdRevive(GuideLayer& guide) { screen<RebornLayer>(guide).pauseCountDown(); }
+    static Vec2 superReviveButton(GuideLayer& guide) {
+        return guide.parentNode->child("reborn_layer_root")->child("btn_right")->getWorldPosition();
+    }
+    static void useSuperRevive(GuideLayer& guide) {
+        store::give(item::kSuperReviveCount, 1);
+        screen<RebornLayer>(guide).startGame(RebornLayer::kGuideRevive);
+    }
+};
+
+const GuideScript::Step* GuideScript::find(int number) {
+    using User = UserDataManager;
+    // clang-format off
+    static constexpr Step guideStepInfo[] = {
+        // step, kind, effect, where the spotlight lies
+        // The start: the hub and the stage map
+        {-1, Text},
+        { 0, Gift,             offerPack},
+        { 1, Text,             putGiftAway},
+        { 2, Spotlight,        nullptr, {540, 65}},
+        { 3, Acting,           press<MainLayer, &MainLayer::touchStageButton>},
+        { 4, Spotlight,        nullptr, {320, 65}},
+        { 5, Acting,           finishPart<&User::setStartGuide, press<SelectLayer, &SelectLayer::touchStartButton>>},
+        // The first battle: a boost, the shield and the strike
+        { 6, Text},
+        { 7, Spotlight,        nullptr, {}, boostButton},
+        { 8, Acting,           startWithFullFire},
+        { 9, Text,             pauseBattle},
+        {10, Acting,           resumeBattle},
+        {11, TextAndSpotlight, pauseBattle, {575, 50}},
+        {12, Acting,           useShield},
+        {13, TextAndSpotlight, pauseBattle, {65, 50}},
+        {14, Acting,           finishPart<&User::setItemGuide, useStrike>},
+        // Upgrades: the result screen, the hub and the skills
+        {15, Text},
+        {16, Spotlight,        nullptr, {}, firstAdvice},
+        {17, Acting,           press<ScoreLayer, &ScoreLayer::touchPlanebutton>},
+        {18, Spotlight,        nullptr, {550, 265}},
+        {19, Text,             buyPlaneLevel},
+        {21, Spotlight,        nullptr, {320, 65}},
+        {22, Acting,           press<MainLayer, &MainLayer::touchSkillButton>},
+        {23, Spotlight,        waitForRows, {460, 300}},
+        {24, Spotlight,        buyStrikeLevel, {65, 70}},
+        {25, Acting,           press<PlaneUpdateLayer, &PlaneUpdateLayer::touchBackButton>},
+        {26, Text},
+        {27, Acting,           finishPart<&User::setUpdateGuide>},
+        // The first death
+        {28, Text,             holdRevive},
+        {29, Spotlight,        nullptr, {}, superReviveButton},
+        {30, Acting,           finishPart<&User::setRebornGuide, useSuperRevive>},
+        // The first chests
+        {31, Text},
+        {32, Acting,           finishPart<&User::setBuyPlaneGuide>},
+        // The first full crystal bar
+        {33, Text,             pauseBattle},
+        {34, Acting,           finishPart<&User::setTipGuide, resumeBattle>},
+        // Expedition mode
+        {35, Text},
+        {36, Spotlight,        nullptr, {140, 65}},
+        {37, Acting,           finishPart<&User::setModeGuide, press<MainLayer, &MainLayer::touchExpeditionModeButton>>},
+    };
+    // clang-format on
+    const auto step = std::ranges::find(guideStepInfo, number, &Step::number);
+    return step == std::end(guideStepInfo) ? nullptr : step;
+}
+
+bool GuideLayer::waitsForSpotlight() const {
+    return std::ranges::count(spotlightSteps, curGuideIdx) > 0;
+}
+
+void GuideLayer::guideStartWithIdx(int number) {
+    using enum GuideScript::Kind;
+    const GuideScript::Step* step = GuideScript::find(number);
+    if (!step) return closeStep();
+    if (step->kind == Acting) {
+        guideEndWithIdx(number);
+        step->effect(*this);
+        return removeFromParent();
+    }
+
+    const bool hasText = step->kind == Text || step->kind == TextAndSpotlight;
+    const bool hasSpotlight = step->kind == Spotlight || step->kind == TextAndSpotlight;
+    rootWidget->setVisible(hasText);
+    spotlightNode->setVisible(hasSpotlight);
+    if (step->effect) step->effect(*this);
+    if (hasText) showRichText(number);
+    if (hasText && hasSpotlight) removePanelDimming();
+    if (hasSpotlight) moveSpotlight(step->findPoint ? step->findPoint(*this) : step->point);
+    closeStep();
+}
