@@ -9,6 +9,7 @@
 #include "engine/base/Assets.h"
 #include "engine/render/Renderer.h"
 #include "engine/save/SaveFile.h"
+#include "engine/text/Lettering.h"
 
 using namespace engine;
 
@@ -45,7 +46,8 @@ void reportTree(Json& json) {
                 json.field("tag", node->getTag());
                 json.field("x", Rig::centreOf(*node).x);
                 json.field("y", Rig::centreOf(*node).y);
-                json.field("text", "");
+                const auto* words = dynamic_cast<const TextSource*>(node);
+                json.field("text", words ? words->getText() : "");
             });
         }
     });

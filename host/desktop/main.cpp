@@ -1,0 +1,88 @@
+// Skyrend on the desktop.
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "GameApp.h"
+#include "engine/base/Assets.h"
+#include "engine/render/Image.h"
+#include "engine/save/SaveFile.h"
+#include "engine/scene/Director.h"
+#include "host/desktop/DesktopHost.h"
+#include "host/desktop/EventLoop.h"
+#include "host/desktop/WindowSize.h"
+
+using namespace engine;
+
+namespace {
+
+std::filesystem::path saveFolder() {
+    const auto variable = [](const char* name) {
+        return std::filesystem::path(std::getenv(name) ? std::getenv(name) : "");
+    };
+    if (const auto chosen = variable("SKYREND_SAVE_DIR"); !chosen.empty()) return chosen;
+    if (const auto data = variable("XDG_DATA_HOME"); !data.empty()) return data / "skyrend";
+    return variable("HOME") / ".local/share/skyrend";
+}
+
+void setIcon(Window& window) {
+    auto icon = decodeImage(readAsset("icon.png").value_or(""));
+    if (!icon) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                              icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.handle(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void openWindow() {
+    startVideo();
+    // With no display SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    SDL_Rect usable;
+    if (((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) ||
+        SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    auto window = Window::open("Skyrend", windowSizeFor({usable.w, usable.h}));
+    SDL_SetWindowMinimumSize(window->handle(), 160, 240);
+    setIcon(*window);
+    director().setWindow(std::move(window));
+}
+
+void play() {
+    if (!findAsset("fonts/strings.xml")) {
+        throw std::runtime_error("the asset package is not in " + builtAssetFolder() + "; ./play builds it");
+    }
+    if (!saveFile().open(saveFolder())) throw std::runtime_error("another copy of the game is already running");
+    openWindow();
+    DesktopHost host;
+    JavaHost::install(&host);
+    appInit();
+    Application::current()->onStartUp();
+    runEventLoop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App options("Skyrend, a vertical-scrolling shooter. Drag with the mouse to fly; Escape is the back key.");
+    options.set_version_flag("--version", "Skyrend " SKYREND_VERSION);
+    options.footer(
+        "Environment:\n"
+        "  SKYREND_SAVE_DIR            The folder of the save file (default: ~/.local/share/skyrend)\n"
+        "  SKYREND_DEBUG               Set it to see the debug log");
+    CLI11_PARSE(options, argc, argv);
+
+    int status = EXIT_SUCCESS;
+    try {
+        play();
+    } catch (const std::runtime_error& error) {
+        std::cerr << "skyrend: " << error.what() << '\n';
+        status = EXIT_FAILURE;
+    }
+    endApplication();
+    saveFile().close();
+    SDL_Quit();
+    return status;
+}

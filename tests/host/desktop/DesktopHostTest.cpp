@@ -1,0 +1,65 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include "host/desktop/Notices.h"
+#include "host/desktop/WindowSize.h"
+#include "services/PlatBridge.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(WindowSize, FitsEveryDisplayWithADesignHeightThatBattlesCanUse) {
+    for (const Vec2 display :
+         {Vec2(1366, 741), Vec2(1920, 1053), Vec2(3840, 2160), Vec2(1080, 1920), Vec2(600, 2400)}) {
+        const Vec2 window = windowSizeFor(display);
+        EXPECT_TRUE(window.x < display.x && window.y < display.y);
+        EXPECT_THAT(window.y * 640 / window.x, testing::AllOf(testing::Ge(960), testing::Le(1386)));
+    }
+}
+
+class Desktop : public EngineTest {
+protected:
+    Desktop() {
+        JavaHost::install(&host);
+        scene->listenToTouches({.ended = [this](const Touch&) { ++touchesOnTheScene; }});
+    }
+    Vec2 dialogButton(std::string_view name) {
+        return centreOf(*director().overlay().child("exit_dialog")->child(name));
+    }
+
+    DesktopHost host;
+    int touchesOnTheScene = 0;
+};
+
+TEST_F(Desktop, AToastShowsOnceForAWhileAndTakesNoTouch) {
+    const auto blank = screenshot().pixels;
+    PlatBridge::showToast("Supplies received");
+    wait(1);
+    const auto shown = screenshot().pixels;
+    EXPECT_TRUE(shown != blank);
+    PlatBridge::showToast("Supplies received");
+    tap({320, 150});
+    wait(1);
+    EXPECT_TRUE(screenshot().pixels == shown);
+    wait(3);
+    EXPECT_TRUE(screenshot().pixels == blank);
+    EXPECT_EQ(touchesOnTheScene, 1);
+}
+
+TEST_F(Desktop, TheExitDialogIsModalAndEndsTheGameOnlyWhenToldTo) {
+    PlatBridge::showExitDialog();
+    tap({20, 20});
+    tap(dialogButton("btn_stay"));
+    EXPECT_FALSE(closeExitDialog());
+    EXPECT_FALSE(SDL_HasEvent(SDL_QUIT));
+    EXPECT_EQ(touchesOnTheScene, 0);
+
+    PlatBridge::showExitDialog();
+    tap(dialogButton("btn_exit"));
+    EXPECT_TRUE(SDL_HasEvent(SDL_QUIT));
+}
+
+}  // namespace
