@@ -91,6 +91,13 @@ private:
     void initBloodFrame();
     void openCountDown();
 
+    bool onPackButtonTouchBegan(const engine::Touch& touch);
+    void showVip();
+    void onVipCancel();
+    void onVipConfirm();
+    void openVipPackOffer();
+    void offerPack(const char* itemId, const char* fromTag);
+
     static inline HudLayer* instance = nullptr;
 
     GameMenuItemSprite* menuProtect = nullptr;
@@ -111,4 +118,8 @@ private:
     bool killTipShown = false;
     bool shieldTipShown = false;
     engine::Node* bloodFrame = nullptr;
+
+    engine::Skeleton* tycoonAnimation = nullptr;
+    engine::Node* vipButton = nullptr;
+    engine::Node* vipPopup = nullptr;
 };

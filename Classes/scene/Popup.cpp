@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "services/GameGUIReader.h"
+#include "shop/PurchaseLayer.h"
 
 using namespace engine;
 
@@ -22,6 +23,10 @@ Widget* addCentredLayout(Node* parent, const char* file, int z) {
     root->setAnchorPoint({0.5f, 0.5f});
     root->setPosition(screenCentre());
     return root;
+}
+
+bool isTap(TouchEventType type) {
+    return type == TouchEventType::Ended && !PurchaseLayer::getCurPurchaseLayer();
 }
 
 void unfold(Node* node, float delaySeconds) {

@@ -28,6 +28,9 @@ engine::Widget* bind(const engine::Node* parent, std::string_view name, Owner* o
     return button;
 }
 
+// A release that may be acted on. A purchase shuts out new touches, but not a finger that was down before it began.
+bool isTap(engine::TouchEventType type);
+
 // Opens a node from the horizontal line through its anchor, in 0.3 s.
 void unfold(engine::Node* node, float delaySeconds = 0);
 // The same, but nearly open at once.

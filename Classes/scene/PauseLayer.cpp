@@ -1,0 +1,35 @@
+#include "scene/PauseLayer.h"
+
+#include "battle/HudLayer.h"
+#include "data/ItemIds.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "scene/Popup.h"
+#include "shop/PurchaseLayer.h"
+
+using namespace engine;
+
+bool PauseLayer::init() {
+    popup::addDim(this);
+    Widget* root = popup::addCentredLayout(this, "PopUI_Pause.ExportJson");
+    root->child<ImageView>("mian_bg")->enableNineSlice();
+    popup::bind(root, "pause_btn_go", this, &PauseLayer::touchGoButton);
+    popup::bind(root, "pause_btn_exit", this, &PauseLayer::touchExitButton);
+    popup::bind(root, "btn_boom", this, &PauseLayer::touchBoomButton);
+    popup::bind(root, "btn_protect", this, &PauseLayer::touchProtectButton);
+    return true;
+}
+
+void PauseLayer::touchGoButton(Ref*, TouchEventType type) {
+    if (!popup::isTap(type)) return;
+    HudLayer::getInstance()->resumeGame();
+    removeFromParent();
+}
+
+void PauseLayer::touchExitButton(Ref*, TouchEventType type) {
+    if (popup::isTap(type)) director().popScene();
+}
+
+void PauseLayer::touchBoomButton(Ref*, TouchEventType type) {
+    if (popup::isTap(type)) PurchaseLayer::open(this, item::kSupremePack, "", 10);
+}

@@ -1,0 +1,109 @@
+#include "scene/ScoreLayer.h"
+
+#include <algorithm>
+
+#include "battle/LoadingScene.h"
+#include "data/ParamManager.h"
+#include "data/UserDataManager.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "scene/GuideLayer.h"
+#include "services/GameGUIReader.h"
+#include "services/GameUtils.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kChestGuideStep = 31;
+constexpr int kDistanceZ = 5;
+
+bool awaitsChestGuide() {
+    return !LoadingScene::isExpedition() && !UserDataManager::sharedUserDataManager()->isBuyPlaneGuideDone();
+}
+
+// The chests keep their place on a tall screen, so a crest fills the room above the banner, if there is enough.
+void showCrest(ImageView& crest, bool lost) {
+    constexpr float kLeastRoom = 110, kFullRoom = 360;
+    const float room = visibleSize().y - 960;
+    if (lost) crest.setPicture("result_crest_lost.png");
+    crest.setVisible(room >= kLeastRoom);
+    crest.setScale(0);
+    crest.run(sequence(delay(0.2f), backOut(scaleTo(0.5f, std::min(room / kFullRoom, 1.f)))));
+}
+
+}  // namespace
+
+bool ScoreLayer::init(HudLayer* hud, bool won, bool expedition, int distance) {
+    setTag(NodeTag::Result);
+    hudLayer = hud;
+    isWin = won;
+
+    rootWidget = addChild(GameGUIReader::load("PopUI_Win.ExportJson"));
+    rootWidget->setPosition({0, 60});
+    rootWidget->child<ImageView>("main_bg")->enableNineSlice();
+    rootWidget->playTimeline("open");
+    chestPanel = rootWidget->child<Widget>("root_1");
+    summaryPanel = rootWidget->child<Widget>("root_2");
+    initBanner(won ? Outcome::Won : expedition ? Outcome::Expedition : Outcome::Lost);
+
+    if (won) {
+        firstClearGold = ParamManager::getPassRewardGold(LoadingScene::m_curSceneId);
+        initChests();
+    } else {
+        canOpenChest = false;
+        chestPanel->setVisible(false);
+        initScoreLayer();
+        if (expedition) showDistance(distance);
+    }
+    GameUtils::stopBackgroundMusic(false);
+    GameUtils::playEffect(won || expedition ? "game_win.ogg" : "game_fail.ogg");
+
+    chestTouchAllowed = !awaitsChestGuide();
+    TouchListener listener;
+    listener.began = std::bind_front(&ScoreLayer::onTouchBegan, this);
+    listenToTouches(listener);
+    return true;
+}
+
+// The stage counts as passed from the moment of the win, so a game that is closed among the chests still pays for it.
+void ScoreLayer::onExit() {
+    if (!isGoldPaid) payBattleGold();
+}
+
+void ScoreLayer::initBanner(Outcome outcome) {
+    skeletons().addFile("animations/zdjs.xml");
+    Skeleton* banner = rootWidget->addChild(Skeleton::create("zdjs"), 10);
+    banner->setPosition({-160, 1020});
+    banner->setSpeedScale(0.25f);
+    banner->setMovementCallback(std::bind_front(&ScoreLayer::onAnimationEvent, this));
+    banner->play(static_cast<int>(outcome));
+    showCrest(*rootWidget->child<ImageView>("crest"), outcome == Outcome::Lost);
+}
+
+void ScoreLayer::onAnimationEvent(Skeleton*, MovementEvent event, const std::string& movement) {
+    if (event != MovementEvent::Complete || movement != "zdks" || !awaitsChestGuide()) return;
+    addChild(GuideLayer::createWithIdx(this, kChestGuideStep), kPopupZ);
+    chestTouchAllowed = true;
+}
+
+void ScoreLayer::showDistance(int distance) {
+    Label* label = addChild(BitmapLabel::create(std::to_string(distance), "GUI/num_big.fnt"), kDistanceZ);
+    label->setAnchorPoint({0.5f, 0});
+    label->setPosition({320, 760});
+    const Rect digits = label->getBoundingBox();
+
+    Sprite* unit = addChild(Sprite::create("ui/text_mi.png"), kDistanceZ);
+    unit->setAnchorPoint({0, 0});
+    unit->setPosition({digits.end().x, 720});
+
+    UserDataManager* user = UserDataManager::sharedUserDataManager();
+    if (user->getDistance() < distance) {
+        Sprite* mark = addChild(Sprite::create("ui/new_distance.png"), kDistanceZ);
+        mark->setName("new_distance");
+        mark->setAnchorPoint({0, 0});
+        mark->setPosition({digits.origin.x - mark->getContentSize().x, 720});
+    }
+    user->setDistance(distance);
+    user->saveUserData();
+}

@@ -1,0 +1,169 @@
+// The result screen's summary: the score, the gold that it pays, two pieces of advice and the ways out.
+#include <fmt/format.h>
+
+#include "battle/HudLayer.h"
+#include "battle/LoadingScene.h"
+#include "data/ItemIds.h"
+#include "data/UserDataManager.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "scene/GuideLayer.h"
+#include "scene/PlaneUpdateLayer.h"
+#include "scene/Popup.h"
+#include "scene/ScoreLayer.h"
+#include "services/ResMgr.h"
+#include "shop/PurchaseLayer.h"
+#include "store/Store.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kUpgradeGuideStep = 15;
+constexpr std::array kAdviceButtons{"btn_1", "btn_2", "btn_3"};
+
+constexpr Color kCyan{0, 216, 255}, kYellow{246, 232, 0}, kOrange{235, 105, 0};
+
+// A tip is the three texts KEY_1 to KEY_3, of which the middle one stands out and may name the player's gold.
+struct Text_T {
+    std::string_view key;
+    Color middleColour;
+};
+
+// By AdviceTip, from 1.
+constexpr Text_T adviceTipTable[] = {
+    {"text_win_1", kYellow},  {"text_win_2", kOrange},  {"text_win_3", kYellow},  {"text_win_4", kOrange},
+    {"text_fail_1", kOrange}, {"text_fail_2", kYellow}, {"text_fail_3", kOrange}, {"text_fail_4", kYellow},
+};
+
+UserDataManager& user() {
+    return *UserDataManager::sharedUserDataManager();
+}
+
+RichText* adviceText(AdviceTip tip) {
+    const Text_T& entry = adviceTipTable[static_cast<int>(tip) - 1];
+    const auto part = [&](int number) {
+        return ResMgr::getInstance()->getString(fmt::format("{}_{}", entry.key, number));
+    };
+    RichText* text = RichText::create();
+    const auto append = [text](std::string words, Color colour) {
+        text->append({1, colour, 255, std::move(words), "Helvetica", 27});
+    };
+    append(part(1), kCyan);
+    append(result::withNumber(part(2), user().getGoldCount()), entry.middleColour);
+    append(part(3), kCyan);
+    text->setPosition({265, 35});
+    return text;
+}
+
+result::Advice chooseAdvice(bool won) {
+    const PlaneManager* planes = PlaneManager::getInstance();
+    if (won) return result::adviceAfterWin(planes->isCanBuyPlaneUpdata(), planes->isCanBuySkillUpdata());
+
+    bool rewardsLeft = false;
+    for (int i = 0; i < UserDataManager::kMissionCount; ++i) rewardsLeft |= !user().getMissionRewardGet(i);
+    return result::adviceAfterLoss(rewardsLeft, planes->checkHaveBuyPlane(2) && planes->checkHaveBuyPlane(3));
+}
+
+std::string percent(float share) {
+    return fmt::format("{}%", static_cast<int>(share * 100));
+}
+
+void popInButtons(const Node& panel, const std::array<float, kAdviceButtons.size()>& delays, float seconds) {
+    for (std::size_t i = 0; i < delays.size(); ++i) {
+        panel.child(kAdviceButtons[i])->run(sequence(delay(delays[i]), scaleTo(seconds, 1)));
+    }
+}
+
+}  // namespace
+
+void ScoreLayer::initScoreLayer() {
+    summaryPanel->child<ImageView>("item_bg")->enableNineSlice();
+    popup::bind(summaryPanel, "btn_skill", this, &ScoreLayer::touchSkillbutton);
+    popup::bind(summaryPanel, "btn_plane", this, &ScoreLayer::touchPlanebutton);
+    popup::bind(summaryPanel, "btn_restart", this, &ScoreLayer::touchRestartbutton);
+
+    const _PlaneInfo plane = PlaneManager::getInstance()->getPlaneInfoById(user().getSelectPlaneId());
+    summaryPanel->child<Text>("gold_add")->setText(percent(plane.goldBonus));
+    summaryPanel->child<Text>("score_add")->setText(percent(plane.scoreBonus));
+    summaryPanel->child<Text>("score_text_num")->setText(std::to_string(hudLayer->getScore()));
+    summaryPanel->child<Text>("gold_text_num")->setText(std::to_string(payBattleGold()));
+
+    initAdvice();
+    summaryPanel->setVisible(true);
+    if (!isWin) popInButtons(*summaryPanel, {1.0f, 1.7f, 2.4f}, 0.3f);
+}
+
+int ScoreLayer::payBattleGold() {
+    const int gold = result::battleGold(hudLayer->getScore(), firstClearGold, user().getIsVip());
+    store::give(item::kGold, gold);
+    isGoldPaid = true;
+    return gold;
+}
+
+void ScoreLayer::initAdvice() {
+    const result::Advice advice = chooseAdvice(isWin);
+    firstTipEntry = advice.first;
+    secondTipEntry = advice.second;
+
+    popup::bind(summaryPanel, "btn_1", this, &ScoreLayer::touchEventbutton1)->addChild(adviceText(firstTipEntry));
+    popup::bind(summaryPanel, "btn_2", this, &ScoreLayer::touchEventbutton2)->addChild(adviceText(secondTipEntry));
+    popup::bind(summaryPanel, "btn_3", this, &ScoreLayer::touchRestartbutton);
+    for (const char* name : kAdviceButtons) summaryPanel->child(name)->setScaleY(0);
+}
+
+void ScoreLayer::showScoreLayer() {
+    if (isWin) initScoreLayer();
+    chestPanel->child("text_1")->setVisible(false);
+    chestPanel->child("text_2")->setVisible(false);
+    chestPanel->run(sequence(fadeOut(0.5f), hide()));
+    summaryPanel->setOpacity(0);
+    summaryPanel->run(sequence(delay(0.5f), fadeIn(0.5f)));
+
+    constexpr float kLastDelay = 2.2f, kPopSeconds = 0.15f;
+    popInButtons(*summaryPanel, {1.2f, 1.7f, kLastDelay}, kPopSeconds);
+    run(sequence(delay(kLastDelay + kPopSeconds), call([this] {
+                     if (user().isUpdateGuideDone() || LoadingScene::isExpedition()) return;
+                     addChild(GuideLayer::createWithIdx(this, kUpgradeGuideStep), kPopupZ);
+                 })));
+}
+
+void ScoreLayer::followAdvice(AdviceTip tip) {
+    switch (tip) {
+        case AdviceTip::Missions: s_isNeedShowMission = true; [[fallthrough]];
+        case AdviceTip::LevelUp: return director().popToRootScene();
+        case AdviceTip::SpendOnSkills:
+        case AdviceTip::RaiseSkills: return openSkills();
+        case AdviceTip::GoldPack: return PurchaseLayer::open(this, item::kSuperGoldPack);
+        case AdviceTip::PlanePack: return PurchaseLayer::open(this, item::kAllPlanesPack);
+        case AdviceTip::SupremePack: return PurchaseLayer::open(this, item::kSupremePack);
+        case AdviceTip::RevivePack: return PurchaseLayer::open(this, item::kRevivePack, from::kResultScreen);
+    }
+}
+
+void ScoreLayer::openSkills() {
+    if (!getChildByTag(NodeTag::SkillUpgrades)) addChild(PlaneUpdateLayer::create(), kPopupZ);
+}
+
+void ScoreLayer::touchEventbutton1(Ref*, TouchEventType type) {
+    if (popup::isTap(type)) followAdvice(firstTipEntry);
+}
+
+void ScoreLayer::touchEventbutton2(Ref*, TouchEventType type) {
+    if (popup::isTap(type)) followAdvice(secondTipEntry);
+}
+
+void ScoreLayer::touchSkillbutton(Ref*, TouchEventType type) {
+    if (popup::isTap(type)) openSkills();
+}
+
+void ScoreLayer::touchPlanebutton(Ref*, TouchEventType type) {
+    if (popup::isTap(type)) director().popToRootScene();
+}
+
+void ScoreLayer::touchRestartbutton(Ref*, TouchEventType type) {
+    // Two buttons lead here, and a second pop would leave the stage map as well.
+    if (!popup::isTap(type) || !getParent()) return;
+    director().popScene();
+    removeSelf();
+}
