@@ -10,7 +10,7 @@ from battle.rocks import Lighting, draw_belt, draw_station
 from kit.noise import noise
 from kit.package import recipe
 from kit.paint import Canvas, over, tinted
-from kit.palette import AMBER, CYAN, INK, WHITE, mix, rgb
+from kit.palette import AMBER, CYAN, INK, mix, rgb
 from kit.sky import add_wrapped, clouds, nebula, planet, polar, ramp, smoothstep
 
 WIDTH, HEIGHT = 512, 1024

@@ -1,0 +1,297 @@
+#include "scene/SelectLayer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "data/Codes.h"
+#include "data/ItemIds.h"
+#include "data/ParamManager.h"
+#include "data/Stamina.h"
+#include "data/UserDataManager.h"
+#include "scene/GuideLayer.h"
+#include "scene/PlaneUpdateLayer.h"
+#include "scene/Popup.h"
+#include "scene/Storylayer.h"
+#include "services/GameGUIReader.h"
+#include "services/GameUtils.h"
+#include "shop/PurchaseLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kChapterCount = kStageCount / kStagesPerChapter;
+constexpr int kLinesPerStory = 2;
+constexpr float kPageHeight = 620;
+constexpr float kBackgroundLag = 8;  // the route moves this many times as far
+constexpr Color kNotReached{105, 105, 105};
+constexpr char kBackground[] = "ui/select_main_bg.jpg";
+constexpr char kPackOpened[] = "chaozhi-open";
+
+int chapterOf(int stage) {
+    return (stage - 1) / kStagesPerChapter + 1;
+}
+
+int placeInChapter(int stage) {
+    return (stage - 1) % kStagesPerChapter + 1;
+}
+
+bool isBossStage(int stage) {
+    return placeInChapter(stage) == kStagesPerChapter;
+}
+
+template <class T>
+T* partOfStage(const Node* page, std::string_view part, int stage) {
+    return page->child<T>(fmt::format("{}_{}", part, placeInChapter(stage)));
+}
+
+// Mirrors a page's route, so that from chapter to chapter it winds. The titles have a place on either side already.
+void mirrorRoute(Node* page) {
+    for (Node* part : page->getChildren()) {
+        if (part->getName().starts_with("select_name")) continue;
+        part->setPositionX(page->getContentSize().x - part->getPosition().x);
+        if (part->getRotation() != 0) part->setRotation(180 - part->getRotation());
+    }
+}
+
+void payForStage(stamina::State state) {
+    if (state.countdown == stamina::kFull) state.countdown = stamina::kSecondsPerPoint;
+    state.points -= stamina::kStageCost;
+    stamina::saveCheckpoint(state);
+}
+
+}  // namespace
+
+Scene* SelectLayer::scene() {
+    Scene* scene = Scene::create();
+    scene->setTag(NodeTag::StageMapScene);
+    scene->addChild(create());
+    return scene;
+}
+
+bool SelectLayer::init() {
+    setTag(NodeTag::StageMap);
+    const auto* record = UserDataManager::sharedUserDataManager();
+    passedId = std::min(record->getPassId(), kStageCount);
+    selectedStage = passedId + 1;
+
+    initBackground();
+    initMap();
+    initBoard();
+    initButtons();
+    lastInnerY = scrollView->getInnerPosition().y;
+    updateInfo();
+    if (record->getGuideIdx() == 3) addChild(GuideLayer::createWithIdx(this, 4), popup::kZOrder);
+    initTuhaoGift();
+    return true;
+}
+
+void SelectLayer::initBackground() {
+    for (Sprite** background : {&background1, &background2}) {
+        Sprite* sprite = *background = addChild(Sprite::create(kBackground), -10);
+        sprite->setAnchorPoint({0.5f, 0});
+        sprite->setPositionX(visibleSize().x / 2);
+        sprite->setScale(visibleSize().x / sprite->getContentSize().x);
+    }
+}
+
+void SelectLayer::initMap() {
+    Widget* root = addChild(GameGUIReader::load("PopUI_MianSelect.ExportJson"));
+    scrollView = root->child<ScrollView>("scroll_view");
+    scrollView->setContentSize(visibleSize());
+    scrollView->onScroll(this, &SelectLayer::scrollViewEvent);
+
+    marker = scrollView->addChild(Sprite::create("ui/select_target.png"), 100);
+    marker->setName("marker");
+    marker->setVisible(false);
+    marker->run(forever(rotateBy(1, 25)));
+
+    auto* firstPage = scrollView->child<Widget>("items_root");
+    const Widget* blankPage = firstPage->clone();
+    initPage(firstPage, 1);
+    for (int chapter = 2; chapter <= kChapterCount; ++chapter) {
+        Widget* page = scrollView->addChild(blankPage->clone());
+        page->setPositionY(page->getPosition().y + kPageHeight * static_cast<float>(chapter - 1));
+        initPage(page, chapter);
+    }
+}
+
+void SelectLayer::initPage(Widget* page, int chapter) {
+    const bool titleOnLeft = chapter % 2 == 1;
+    if (!titleOnLeft) mirrorRoute(page);
+    page->child<ImageView>(titleOnLeft ? "select_name_l" : "select_name_r")
+        ->setPicture(fmt::format("zj{}.png", chapter));
+    page->child("select_name_l")->setVisible(titleOnLeft);
+    page->child("select_name_r")->setVisible(!titleOnLeft);
+
+    // The scenery reaches into the next pages, so it lies beneath them all.
+    Sprite* scenery = scrollView->addChild(Sprite::create(fmt::format("ui/select_chapter_{}.png", chapter)), -1);
+    scenery->setPosition(page->getBoundingBox().centre());
+
+    for (int place = 1; place <= kStagesPerChapter; ++place) initStage(page, (chapter - 1) * kStagesPerChapter + place);
+}
+
+void SelectLayer::initStage(Widget* page, int stage) {
+    auto* button = partOfStage<Button>(page, "btn", stage);
+    button->setTag(stage);
+    button->setNormalPicture(fmt::format("select_stage_{}.png", stage));
+    button->child<Text>("text_stage")->setText(fmt::format("{}-{}", chapterOf(stage), placeInChapter(stage)));
+    button->onTouch(this, &SelectLayer::touchStarButton);
+    if (stage > passedId + 1) button->setColor(kNotReached);
+    stageButtons.emplace_back(button);
+
+    stageBackgrounds.emplace_back(partOfStage<Widget>(page, "btn_bg", stage));
+
+    auto* bar = partOfStage<LoadingBar>(page, "pro", stage);
+    if (stage > passedId) bar->setColor(kNotReached);
+    progressBars.emplace_back(bar);
+}
+
+void SelectLayer::initBoard() {
+    infoBoard = addChild(GameGUIReader::load("PopUI_Select_Info.ExportJson"));
+    levelLabel = infoBoard->child<Text>("text_lv");
+    staminaLabel = infoBoard->child<Text>("text_tili");
+    rewardLabel = infoBoard->child<Text>("text_reward");
+}
+
+void SelectLayer::initButtons() {
+    buttonPanel = addChild(GameGUIReader::load("PopUI_Select_Btns.ExportJson"));
+    popup::bind(buttonPanel, "btn_skill", this, &SelectLayer::touchSkillButton);
+    popup::bind(buttonPanel, "btn_start", this, &SelectLayer::touchStartButton);
+    popup::bind(buttonPanel, "btn_back", this, &SelectLayer::touchBackButton);
+}
+
+void SelectLayer::initTuhaoGift() {
+    const float top = visibleSize().y;
+    tycoonIcon = addChild(GiftIcon::create(GiftIcon::Pack::Tycoon, {550, top - 110}), 3);
+    const Rect hitArea{{495, top - 185}, {110, 110}};
+    TouchListener listener;
+    listener.swallows = false;
+    listener.began = [this, hitArea](const Touch& touch) {
+        if (hitArea.contains(touch.location)) onAnimationEvent(nullptr, MovementEvent::Complete, kPackOpened);
+        return true;
+    };
+    tycoonIcon->listenToTouches(std::move(listener));
+}
+
+void SelectLayer::onAnimationEvent(Skeleton*, MovementEvent type, const std::string& movement) {
+    if (type != MovementEvent::Complete || movement != kPackOpened) return;
+    PurchaseLayer::open(this, item::kTycoonPack);
+    tycoonIcon->playIdle();
+}
+
+void SelectLayer::onEnter() {
+    const float height = buttonPanel->getContentSize().y;
+    buttonPanel->stopAllActions();
+    buttonPanel->setPositionY(-height);
+    buttonPanel->run(sineOut(moveBy(0.4f, {0, height})));
+    GameUtils::playBackgroundMusic("game_bg.ogg", true);
+
+    updateIcon();
+    updateInfo();
+    scrollView->jumpToPercent(100 - static_cast<float>(passedId) / kStageCount * 100);
+    followScroll();
+
+    selectionReady = false;
+    touchStarButton(stageButtons[selectedStage - 1], TouchEventType::Ended);
+    selectionReady = true;
+}
+
+void SelectLayer::updateIcon() {
+    passedId = std::clamp(UserDataManager::sharedUserDataManager()->getPassId(), 0, kStageCount);
+    selectedStage = std::min(passedId + 1, kStageCount);
+    for (int stage = 1; stage <= kStageCount; ++stage) {
+        if (stage > passedId + 1) {
+            stageBackgrounds[stage - 1]->setVisible(false);
+            continue;
+        }
+        const bool cleared = stage <= passedId;
+        Button* button = stageButtons[stage - 1];
+        button->setColor(kWhite);
+        button->child("img_lock")->setVisible(false);
+        button->child("img_next")->setVisible(!cleared);
+        button->child("img_cleared")->setVisible(cleared);
+        partOfStage<Node>(button->getParent(), "trail", stage)->setVisible(cleared);
+        if (cleared) progressBars[stage - 1]->setPicture("lan.png");
+    }
+}
+
+void SelectLayer::updateInfo() {
+    selectedStage = std::min(selectedStage, kStageCount);
+    levelLabel->setText(fmt::format("{}-{}", chapterOf(selectedStage), placeInChapter(selectedStage)));
+    staminaLabel->setText(std::to_string(stamina::kStageCost));
+    rewardLabel->setText(std::to_string(ParamManager::getPassRewardGold(selectedStage - 1)));
+    showBoardOpen();
+}
+
+void SelectLayer::showBoardOpen() {
+    infoBoard->setAnchorPoint({0, 0.5f});
+    infoBoard->setPosition({20, visibleSize().y - 80 - infoBoard->getContentSize().y / 2});
+    infoBoard->setScaleY(0);
+    infoBoard->stopAllActions();
+    infoBoard->run(scaleTo(0.2f, 1));
+}
+
+void SelectLayer::showSelectAniByIdx(Node* button, int stage) {
+    constexpr int kPopInTag = 1;
+    const bool boss = isBossStage(stage);
+    marker->setVisible(true);
+    marker->setPosition(button->getPosition() + button->getParent()->getPosition() - Vec2(3, 0));
+    marker->setScale(boss ? 2.5f : 1.5f);
+    marker->setOpacity(0);
+    marker->stopActionByTag(kPopInTag);
+    marker->run(sineIn(together(scaleTo(0.5f, boss ? 1 : 0.6f), fadeIn(0.5f))).tagged(kPopInTag));
+}
+
+void SelectLayer::scrollViewEvent(Ref*, ScrollEventType type) {
+    if (type == ScrollEventType::Scrolling) followScroll();
+}
+
+void SelectLayer::followScroll() {
+    const float innerY = scrollView->getInnerPosition().y;
+    const float y = background1->getPosition().y + (innerY - lastInnerY) / kBackgroundLag;
+    lastInnerY = innerY;
+    background1->setPositionY(y);
+    background2->setPositionY(y - background1->getBoundingBox().size.y);
+}
+
+void SelectLayer::touchStarButton(Ref* sender, TouchEventType type) {
+    if (type != TouchEventType::Ended) return;
+    auto* button = static_cast<Node*>(sender);
+    const int stage = button->getTag();
+    if (stage > passedId + 1) return;
+    if (stage == selectedStage && selectionReady) return touchStartButton(nullptr, type);
+    selectedStage = stage;
+    updateInfo();
+    showSelectAniByIdx(button, stage);
+}
+
+void SelectLayer::touchStartButton(Ref*, TouchEventType type) {
+    if (type != TouchEventType::Ended || getChildByTag(NodeTag::Story)) return;
+    const stamina::State state = stamina::capped(stamina::sinceCheckpoint(), stamina::isUnlimited());
+    if (state.points < stamina::kStageCost) {
+        stamina::saveCheckpoint(state);
+        showShop(Shop::Stamina);
+        return;
+    }
+    payForStage(state);
+    addChild(Storylayer::create(this, (selectedStage - 1) * kLinesPerStory, kLinesPerStory), popup::kZOrder);
+}
+
+void SelectLayer::showShop(Shop kind) {
+    if (kind == Shop::Stamina) touchTiliBuyBigButton(nullptr, TouchEventType::Ended);
+}
+
+void SelectLayer::touchTiliBuyBigButton(Ref*, TouchEventType type) {
+    if (type == TouchEventType::Ended) PurchaseLayer::open(this, item::kAllStaminaPack);
+}
+
+void SelectLayer::touchBackButton(Ref*, TouchEventType type) {
+    if (type == TouchEventType::Ended) director().popScene();
+}
+
+void SelectLayer::touchSkillButton(Ref*, TouchEventType type) {
+    if (type != TouchEventType::Ended || getChildByTag(NodeTag::SkillUpgrades)) return;
+    addChild(PlaneUpdateLayer::create(), popup::kZOrder);
+}
