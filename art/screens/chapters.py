@@ -36,9 +36,12 @@ def ships(c, name, places, size, heading=180):
 
 
 def thread(c, start, bend, end, colour, alpha):
-    for width, share in ((7, .16), (1.4, 1)):
-        c.c.move_to(*start), c.c.curve_to(*bend, *bend, *end)
-        c.finish(None, colour if width > 2 else lighter(colour, .45), width, alpha * share)
+    """A curved line of light that fades at both ends."""
+    t = np.linspace(0, 1, 41)[:, None]
+    points = (1 - t) ** 2 * start + 2 * t * (1 - t) * bend + t * t * end
+    for k in range(40):
+        strength = alpha * np.sin(np.pi * (k + .5) / 40) ** .7
+        c.line(points[k:k + 2], colour, 7, strength * .16), c.line(points[k:k + 2], lighter(colour, .45), 1.4, strength)
 
 
 def tear(size, seed, colour):
@@ -79,9 +82,9 @@ def ghost_signal(c, colour):
 
 
 def wreck_reef(c, colour):
-    rust = Lighting(rgb("10140e"), rgb("b0a878"), colour * .4)
+    rust = Lighting(rgb("1c1410"), rgb("fff0d8"), AMBER * .5)
     draw_belt(c, 8, (-10, Y - 110), (380, Y + 80), 96, 210, 17, rust, corners=7, length=2.1)
-    draw_station(c, X, Y, 132, (56, 28), rust, AMBER, broken={*range(2, 9), 14, 15, *range(20, 24)})
+    draw_station(c, X, Y, 132, (-50, 28), rust, AMBER, broken={*range(2, 9), 14, 15, *range(20, 24)})
 
 
 def glass_storm(c, colour):
@@ -121,9 +124,9 @@ def threshold(c, colour):
 def hollow_sky(c, colour):
     rng = np.random.default_rng(10)
     for k in range(26):
-        bend = X + rng.normal(0, 90), Y + rng.normal(0, 30)
+        bend = X + rng.normal(0, 150), Y + rng.normal(0, 30)
         start, end = ((X + rng.normal(0, 80), Y + way * rng.uniform(170, 330)) for way in (-1, 1))
-        thread(c, start, bend, end, mix(colour, HOT if k % 3 == 0 else CYAN, rng.random()), rng.uniform(.15, .6))
+        thread(c, start, bend, end, mix(colour, HOT if k % 3 == 0 else CYAN, rng.random()), rng.uniform(.25, .8))
     c.stamp(ringed(planet(64, colours("04040c 101830 304870"), colour, 12, bands=8), colour * .8, -22, 3), X, Y)
 
 
@@ -134,7 +137,7 @@ def loom(c, colour):
         bend = X + 130 * np.cos(turn + .8), Y + 130 * np.sin(turn + .8)
         thread(c, (X, Y), bend, tip, mix(colour, HOT, k % 4 / 5), .4)
     for radius, turn in ((128, (66, 24)), (92, (-60, -42)), (54, (30, 0))):
-        draw_station(c, X, Y, radius, turn, lit_by(rgb("b08838")), HOT)
+        draw_station(c, X, Y, radius, turn, lit_by(VIOLET), GOLD)
     c.glow(X, Y, 70, colour, 1), sparkle(c, X, Y, 24)
 
 
@@ -150,7 +153,7 @@ LOOKS = [Look(scenery, rgb(colour), colours(ground), boss) for scenery, colour, 
     (cinder_belt, "ff7a28", "300c08 883010 e07028 ffd080", "lv"),
     (blockade, "ff4050", "301420 783040 c87880 f0d0d0", "zi"),
     (ghost_signal, "40f0c0", "063030 107868 58c8a8 e0fff4", "zi"),
-    (wreck_reef, "b0c050", "242810 606828 a8a858 f0e8b0", "hong"),
+    (wreck_reef, "78b848", "242810 606828 a8a858 f0e8b0", "hong"),
     (glass_storm, "70dcff", "104880 40a0d8 a8e8ff ffffff", "lv"),
     (zero_station, "6888ff", "141c50 3850a8 8098e0 e8f0ff", "zi"),
     (home_fires, "ffa030", "102858 305c90 d87828 ffe090", "zi"),
