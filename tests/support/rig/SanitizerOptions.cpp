@@ -5,3 +5,10 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// A suppression matches only a library that is still loaded at exit.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
