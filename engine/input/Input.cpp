@@ -1,7 +1,6 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/Node.h"
 
@@ -11,8 +10,8 @@ namespace {
 // A list of its own, since listeners change the tree.
 std::vector<RefPtr<Node>> topmostFirst(const std::vector<Node*>& roots) {
     std::vector<RefPtr<Node>> nodes;
-    for (Node* root : roots | std::views::reverse) {
-        root->forEachInDrawingOrder([&](Node& node) {
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        (*root)->forEachInDrawingOrder([&](Node& node) {
             if (node.getTouchListening() || node.getKeyListening()) nodes.emplace_back(&node);
         });
     }
