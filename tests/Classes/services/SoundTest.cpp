@@ -13,6 +13,7 @@ namespace {
 class SoundTest : public SavedGameTest, Rig {
 protected:
     SoundTest() {
+        openWindow({640, 960});  // which also chooses a mixer that needs no device
         SoundsMgr::getInstance()->setSoundFilePath("sounds");
         engine::audio().setObserver([this](const std::string& file) { played.push_back(file); });
     }
