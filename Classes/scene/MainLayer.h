@@ -163,14 +163,14 @@ private:
     engine::Widget* m_attributePanel = nullptr;
     engine::Widget* m_modePanel = nullptr;
     Attribute m_power, m_hp, m_score, m_gold;
-    engine::Button* m_btnBuy = nullptr;
+    engine::Widget* m_btnBuy = nullptr;
     engine::ImageView* m_imgCollectText = nullptr;
     engine::ImageView* m_imgCostType = nullptr;
     engine::BitmapText* m_lblCost = nullptr;
-    engine::Button* m_btnLeft = nullptr;
-    engine::Button* m_btnRight = nullptr;
-    engine::ImageView* m_iconMissionNotice = nullptr;
-    engine::ImageView* m_iconSkillNotice = nullptr;
+    engine::Widget* m_btnLeft = nullptr;
+    engine::Widget* m_btnRight = nullptr;
+    engine::Node* m_iconMissionNotice = nullptr;
+    engine::Node* m_iconSkillNotice = nullptr;
     engine::Sprite* m_lockIcon = nullptr;
 
     engine::Widget* m_goldBar = nullptr;

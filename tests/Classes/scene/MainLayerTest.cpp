@@ -1,0 +1,398 @@
+#include "scene/MainLayer.h"
+
+#include <map>
+
+#include "battle/LoadingScene.h"
+#include "scene/ScoreLayer.h"
+#include "services/ResMgr.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+namespace {
+
+class HubTest : public GameTest {
+protected:
+    explicit HubTest(float designHeight = 960) : GameTest(designHeight) {
+        beVeteran();
+        setClock("2027-03-01T10:00:00");
+    }
+
+    static std::string shown(std::string_view name) {
+        const auto* source = dynamic_cast<TextSource*>(find(name));
+        return source ? source->getText() : "(hidden)";
+    }
+    static std::string textOf(std::string_view key) { return ResMgr::getInstance()->getString(key); }
+
+    void tapAndSettle(std::string_view name) {
+        tap(name);
+        wait(1.2);
+    }
+    void tapMore(float x) {
+        tap({x, visibleSize().y - 30});
+        wait(0.5);
+    }
+    void tapStaminaMore() { tapMore(270); }
+    void tapGoldMore() { tapMore(606); }
+
+    // Before launch: the hub was left at ten this morning with this much stamina.
+    void leaveWith(int points, int countdown) {
+        set(saved::kLastYear, 2027);
+        set(saved::kLastDay, 60);
+        set(saved::kLastExitSecond, 10 * 3600);
+        set(saved::kPhysical, points);
+        set(saved::kPhysicalTime, countdown);
+    }
+    void visitMap() {
+        tapAndSettle("btn_mode_2");
+        ASSERT_TRUE(find("SelectLayer"));
+        tapAndSettle("btn_back");
+        ASSERT_TRUE(MainLayer::running());
+    }
+};
+
+class HubAtAnyHeight : public HubTest, public testing::WithParamInterface<float> {
+protected:
+    HubAtAnyHeight() : HubTest(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, HubAtAnyHeight, testing::Values(960.f, 1386.f));
+
+}  // namespace
+
+TEST_P(HubAtAnyHeight, ControlsComeToRestWhereTheTutorialPointsAfterEverySlideIn) {
+    launchToHub();
+    for (int entry = 0; entry < 2; ++entry) {
+        EXPECT_THAT(centreOf(*find("btn_mode_1")), IsAt(140, 65));
+        EXPECT_THAT(centreOf(*find("btn_skill")), IsAt(320, 65));
+        EXPECT_THAT(centreOf(*find("btn_mode_2")), IsAt(540, 65));
+        EXPECT_THAT(centreOf(*find("btn_buy")), IsAt(550, 265));
+        EXPECT_THAT(centreOf(*find("btn_vip")), IsAt(580, 400));
+        EXPECT_THAT(centreOf(*find("zhizunlibao")), IsAt(550, GetParam() - 130));
+        takeSounds();
+        visitMap();
+        EXPECT_THAT(takeSounds(), Contains(EndsWith("equip.ogg")));
+    }
+}
+
+TEST_F(HubTest, ButtonsOpenTheirPopupsAndTheBackKeyAsksToLeave) {
+    for (const auto& [button, layer] :
+         {std::pair{"btn_setting", "PlaneSettingLayer"}, std::pair{"btn_mission", "PlaneMissionLayer"},
+          std::pair{"btn_skill", "PlaneUpdateLayer"}, std::pair{"btn_luckydraw", "LuckyDrawLayer"}}) {
+        launchToHub();
+        tapAndSettle(button);
+        EXPECT_TRUE(find(layer)) << layer;
+        calls.clear();
+        back();
+        EXPECT_EQ(std::ranges::count(calls, "showExitDialog", &JavaCall::method), 1);
+        close();
+    }
+}
+
+TEST_F(HubTest, ArrowsAndDragsSelectAPlaneThatSurvivesARestart) {
+    launchToHub();
+    EXPECT_FALSE(find("btn_left"));
+    EXPECT_EQ(shown("Label_Lv"), "1/20");
+
+    tapAndSettle("btn_right");
+    EXPECT_THAT(takeSounds(), Contains(EndsWith("select.ogg")));
+    EXPECT_EQ(shown("Label_Property"), textOf("planeproperty_1"));
+    EXPECT_EQ(shown("Label_Lv"), "20/20") << "a plane that is not owned is shown at its best";
+    EXPECT_EQ(shown("lable_hp"), "+160%");
+
+    for (int page = 2; page <= 3; ++page) {
+        drag({480, 580}, {100, 580});
+        wait(1.2);
+    }
+    EXPECT_FALSE(find("btn_right"));
+    EXPECT_THAT(centreOf(*find("btn_buy")), IsAt(550, 265));
+
+    comeBackAt("2027-03-01T10:05:00");
+    EXPECT_EQ(shown("Label_Property"), textOf("planeproperty_3"));
+    tapAndSettle("btn_left");
+    EXPECT_EQ(setting(saved::kSelectPlaneId), 2);
+}
+
+TEST_F(HubTest, GoldBuysLevelsUpToTheTop) {
+    give(item::kGold, 500);
+    launchToHub();
+    EXPECT_EQ(shown("lable_cost"), "500");
+    tapAndSettle("btn_buy");
+    EXPECT_EQ(shown("label_goldcount"), "0");
+    EXPECT_EQ(shown("Label_Lv"), "2/20");
+    EXPECT_EQ(shown("lable_power"), "+3%");
+
+    give(item::kPlane1Level, 17);
+    give(item::kGold, 500000);
+    tapAndSettle("btn_buy");
+    EXPECT_EQ(shown("Label_Lv"), "20/20");
+    EXPECT_TRUE(find("text_maxlv"));
+    EXPECT_FALSE(find("lable_cost"));
+    const int left = gold();
+    tapAndSettle("btn_buy");
+    MainLayer::running()->touchBuyButton(nullptr, TouchEventType::Ended);
+    wait(0.5);
+    EXPECT_EQ(gold(), left);
+    EXPECT_EQ(store::balance(item::kPlane1Level), kMaxPlaneLevel);
+}
+
+TEST_F(HubTest, TheSecondPlaneCostsGoldAndCannotFlyUntilBought) {
+    set(saved::kSelectPlaneId, 1);
+    set(saved::kPassId, 12);
+    give(item::kGold, 19999);
+    launchToHub();
+    tapAndSettle("btn_mode_2");
+    tapAndSettle("btn_mode_1");
+    EXPECT_THAT(textsSentTo("showToast"), ElementsAre(textOf("toast_noplane"), textOf("toast_noplane")));
+    EXPECT_TRUE(find("text_ buy"));
+    EXPECT_EQ(shown("lable_cost"), "20000");
+
+    tapAndSettle("btn_buy");
+    EXPECT_EQ(store::balance(item::kPlane2), 0);
+    EXPECT_EQ(store::balance(item::kSuperGoldPack), 1) << "too little gold opens the gold pack";
+
+    const int before = gold();
+    tapAndSettle("btn_buy");
+    EXPECT_EQ(gold(), before - 20000);
+    EXPECT_EQ(shown("Label_Lv"), "1/20");
+    tapAndSettle("btn_mode_2");
+    EXPECT_TRUE(find("SelectLayer"));
+    EXPECT_EQ(LoadingScene::m_curPlaneId, 1);
+}
+
+TEST_F(HubTest, APackPlaneIsClaimedByTheBuyButtonOrByAModeButton) {
+    set(saved::kSelectPlaneId, 2);
+    launchToHub();
+    EXPECT_TRUE(find("text_collect"));
+    EXPECT_FALSE(find("lable_cost"));
+    for (const char* button : {"btn_buy", "btn_mode_2"}) {
+        store::take(item::kPlane3, 1);
+        tapAndSettle(button);
+        EXPECT_EQ(store::balance(item::kPlane3), 1) << button;
+        EXPECT_TRUE(find("text_update"));
+    }
+}
+
+TEST_F(HubTest, TheSkillMarkShowsOnlyWhileALevelIsAffordable) {
+    for (const char* skill : item::kSkillLevels) give(skill, skill == item::kSkillLevels.back() ? 4 : 5);
+    give(item::kGold, 5999);
+    launchToHub();
+    const auto markAfterGiving = [this](const char* good, int amount) {
+        give(good, amount);
+        MainLayer::running()->updataInfo();
+        return find("icon_notice_updata") != nullptr;
+    };
+    EXPECT_FALSE(markAfterGiving(item::kGold, 0));
+    EXPECT_TRUE(markAfterGiving(item::kGold, 1));
+    give(item::kGold, 50000);
+    EXPECT_FALSE(markAfterGiving(item::kAttackRangeLevel, 1));
+}
+
+TEST_F(HubTest, ALockedExpeditionOffersItsPackAndThenStartsWithoutStamina) {
+    set(saved::kPassId, 11);
+    set(saved::kModeGuide, false);
+    launchToHub();
+    EXPECT_TRUE(find("lock"));
+    tapAndSettle("btn_mode_1");
+    EXPECT_EQ(store::balance(item::kUnlockPack), 1);
+    EXPECT_FALSE(find("lock"));
+
+    tap("btn_mode_1");
+    ASSERT_TRUE(until("LoadingScene", 0.1));
+    EXPECT_TRUE(LoadingScene::isExpedition());
+    EXPECT_TRUE(flag(saved::kModeGuide));
+    EXPECT_EQ(setting(saved::kPhysicalTime), -1);
+}
+
+TEST_F(HubTest, TwelveStagesOpenTheExpeditionOnceAndItsTutorial) {
+    set(saved::kPassId, 12);
+    set(saved::kModeGuide, false);
+    launchToHub();
+    EXPECT_EQ(store::balance(item::kExpeditionMode), 1);
+    EXPECT_FALSE(find("lock"));
+    EXPECT_TRUE(find("GuideLayer"));
+}
+
+TEST_F(HubTest, TheGiftIconGivesThePlanesAndThenTheTycoonPack) {
+    launchToHub();
+    tap({400, 830});
+    wait(0.5);
+    EXPECT_EQ(gold(), 0);
+
+    tapAndSettle("zhizunlibao");
+    EXPECT_EQ(store::balance(item::kPlane4), 1);
+    EXPECT_FALSE(find("zhizunlibao"));
+    tapAndSettle("tuhaojinlibao");
+    EXPECT_EQ(store::balance(item::kTycoonPack), 1);
+    EXPECT_EQ(shown("label_goldcount"), "7000");
+}
+
+TEST_F(HubTest, TheVipPopupBlocksTheHubAndStaysUntilClosed) {
+    launchToHub();
+    tapAndSettle("btn_vip");
+    tapAndSettle("btn_mode_2");
+    tapAndSettle("zhizunlibao");
+    EXPECT_FALSE(flag(saved::kVip));
+
+    tapAndSettle("offer_claim");
+    EXPECT_EQ(store::balance(item::kShieldCharge), 12);
+    EXPECT_TRUE(flag(saved::kVip));
+    EXPECT_EQ(find("btn_vip")->getScale3D(), Vec3(1)) << "the pulse ends at rest";
+    tapAndSettle("offer_close");
+    EXPECT_FALSE(find("VipPopup"));
+}
+
+TEST_F(HubTest, TheMoreButtonsGiveGoldAndUnlimitedStaminaOnce) {
+    leaveWith(3, 200);
+    launchToHub();
+    tapGoldMore();
+    EXPECT_EQ(store::balance(item::kSuperGoldPack), 1);
+    EXPECT_EQ(shown("label_goldcount"), std::to_string(gold()));
+
+    tapStaminaMore();
+    wait(1);
+    EXPECT_EQ(shown("label_experience"), "10/10");
+    EXPECT_FALSE(find("stamina_clock"));
+    calls.clear();
+    tapStaminaMore();
+    EXPECT_THAT(textsSentTo("showToast"), Contains(textOf("toast_info_have_buy")));
+    EXPECT_EQ(store::balance(item::kAllStaminaPack), 1);
+}
+
+TEST_F(HubTest, StaminaCountsDownOnScreenUntilItIsFull) {
+    leaveWith(8, 100);
+    launchToHub();  // five seconds on the title, one in the hub
+    wait(0.5);
+    EXPECT_EQ(shown("stamina_clock"), "1:34");
+    wait(94);
+    EXPECT_EQ(shown("label_experience"), "9/10");
+    EXPECT_EQ(setting(saved::kPhysical), 9);
+    wait(301);
+    EXPECT_EQ(shown("label_experience"), "10/10");
+    EXPECT_FALSE(find("stamina_clock"));
+}
+
+TEST_F(HubTest, StaminaComesBackWhileClosedOrInTheBackground) {
+    leaveWith(1, 100);
+    launchToHub();
+    comeBackAt("2027-03-01T10:07:00");
+    EXPECT_EQ(shown("label_experience"), "3/10");
+
+    background();
+    moveClock(10min);
+    foreground();
+    EXPECT_EQ(shown("label_experience"), "5/10");
+
+    background();
+    moveClock(10min);
+    comeBackAt("2027-03-01T10:27:30");
+    EXPECT_EQ(shown("label_experience"), "7/10") << "closing the game in the background forfeits nothing";
+
+    comeBackAt("2027-02-27T09:00:00");
+    EXPECT_EQ(shown("label_experience"), "7/10");
+    EXPECT_EQ(setting(saved::kLastDay), 60);
+    EXPECT_FALSE(find("num_gold"));
+}
+
+TEST_F(HubTest, ARunLeftOpenPastMidnightRefillsOnce) {
+    leaveWith(2, 100);
+    launchToHub();
+    setClock("2027-03-02T00:01:00");
+    visitMap();
+    EXPECT_EQ(shown("label_experience"), "10/10");
+
+    tapAndSettle("btn_mode_2");
+    UserDataManager::sharedUserDataManager()->setPhysical(8);
+    UserDataManager::sharedUserDataManager()->setPhysicalTime(300);
+    tapAndSettle("btn_back");
+    EXPECT_EQ(shown("label_experience"), "8/10");
+}
+
+TEST_F(HubTest, HoursAwayPayOnce) {
+    launchToHub();
+    EXPECT_FALSE(find("num_gold"));
+    comeBackAt("2027-03-01T13:30:00");
+    wait(0.5);
+    EXPECT_EQ(shown("num_hour"), "3");
+    EXPECT_EQ(shown("num_gold"), "+300");
+    tapAndSettle("btn_mode_2");
+    tapAndSettle("btn");
+    EXPECT_EQ(shown("label_goldcount"), "300");
+
+    visitMap();
+    EXPECT_FALSE(find("num_gold"));
+    comeBackAt("2027-03-01T13:40:00");
+    EXPECT_FALSE(find("num_gold"));
+    comeBackAt("2027-03-03T13:40:00");
+    EXPECT_EQ(shown("num_gold"), "+1200");
+}
+
+TEST_F(HubTest, AnEntryThatWasLeftEarlyDoesNotOpenTheRewardTwice) {
+    leaveWith(10, -1);
+    setClock("2027-03-01T12:00:00");
+    launch();
+    wait(5.6);
+    tap({320, 480});
+    wait(0.45);
+    visitMap();
+    tapAndSettle("btn");
+    EXPECT_FALSE(find("num_gold"));
+    EXPECT_EQ(gold(), 200);
+}
+
+TEST_F(HubTest, MissionsAreMarkedFromTheDaysWinsAndResetNextDay) {
+    leaveWith(2, 100);
+    set(saved::kRewardDay, 2);
+    set(saved::kFinishedCount, 4);
+    set(saved::kFinishedBossCount, 1);
+    launchToHub();
+    EXPECT_FALSE(find("PlaneRewardLayer"));
+    EXPECT_TRUE(flag(saved::kMission1Complete) && flag(saved::kMission2Complete));
+    EXPECT_FALSE(flag(saved::kMission3Complete));
+    EXPECT_TRUE(find("icon_notice"));
+
+    UserDataManager::sharedUserDataManager()->setFinishedCount(5);
+    ScoreLayer::s_isNeedShowMission = true;
+    visitMap();
+    EXPECT_TRUE(flag(saved::kMission3Complete));
+    EXPECT_TRUE(find("PlaneMissionLayer"));
+    EXPECT_FALSE(ScoreLayer::s_isNeedShowMission);
+
+    comeBackAt("2027-03-02T00:10:00");
+    EXPECT_TRUE(find("PlaneRewardLayer"));
+    EXPECT_EQ(setting(saved::kRewardDay), 3);
+    EXPECT_EQ(setting(saved::kPhysical), 10);
+    EXPECT_FALSE(find("icon_notice"));
+}
+
+TEST_F(HubTest, ThePlanesFireOnceALoopFromPooledBullets) {
+    launchToHub();
+    const Node* page = find<PageView>()->getChildren().front();
+    std::map<int, std::set<const Node*>> bulletsByType;
+    const auto watch = [&](int seconds) {
+        std::size_t most = 0;
+        for (int i = 0; i < seconds * kStepsPerSecond; ++i) {
+            step();
+            std::size_t flying = 0;
+            for (const Node* child : page->getChildren()) {
+                if (!dynamic_cast<const Sprite*>(child)) continue;
+                ++flying;
+                bulletsByType[child->getTag()].insert(child);
+                EXPECT_LE(glm::distance(child->getPosition(), Vec2(320, 230)), 300);
+            }
+            most = std::max(most, flying);
+        }
+        return most;
+    };
+    EXPECT_EQ(watch(4), 0u);
+    EXPECT_GT(watch(7), 8u);
+    EXPECT_EQ(bulletsByType[12].size(), 8u) << "fifteen rings are fired with the pictures of one";
+    const auto firstLoop = bulletsByType;
+    EXPECT_EQ(watch(11), 0u);
+    EXPECT_GT(watch(7), 8u);
+    EXPECT_EQ(bulletsByType, firstLoop);
+}
