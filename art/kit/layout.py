@@ -42,8 +42,8 @@ def image(name, picture, at, size=None, children=(), **fields):
 
 
 def picture_button(name, normal, at, size=None, children=(), **fields):
-    """Takes `pressed`, `disabled` and `insets`; with a `title` it is a TextButton."""
-    return widget("TextButton" if fields.get("title") else "Button", name, at, size, children, normal=normal, **fields)
+    """Takes `pressed`, `disabled`, `insets` and a `title`."""
+    return widget("Button", name, at, size, children, normal=normal, **fields)
 
 
 def text(name, words, at, font_size, **fields):
