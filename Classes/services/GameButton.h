@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetFactory.h"
 
+inline constexpr const char* kClickSound = "button.ogg";
+
 class GameButton : public engine::Button {
 public:
     // Either kind of name is looked for among the frames first and then among the files.

@@ -44,6 +44,14 @@ void Texture::repeatVertically() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
+void Texture::write(int x, int y, const Image& image) {
+    // The survey no longer holds, so nothing may be skipped.
+    _opaque = false;
+    _mostlyFilled = true;
+    glBindTexture(GL_TEXTURE_2D, _id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
 void Texture::survey(const Image& image) {
     _columns = (image.width + kTileSize - 1) / kTileSize;
     _rows = (image.height + kTileSize - 1) / kTileSize;

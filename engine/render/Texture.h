@@ -23,6 +23,8 @@ public:
     Vec2 size() const { return _size; }
     // Filtering is always linear; the edges are clamped unless this is called.
     void repeatVertically();
+    // Replaces the pixels of a part, given from the top left.
+    void write(int x, int y, const Image& image);
 
     bool isOpaque() const { return _opaque; }
     bool isMostlyFilled() const { return _mostlyFilled; }

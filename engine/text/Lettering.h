@@ -30,7 +30,7 @@ public:
         int opacity = 255;
     };
 
-    void setText(std::string_view text, FontPtr font, Color color = kWhite);
+    void setText(std::string_view text, FontPtr font);
     void append(Run run);
     std::string getText() const;
 
@@ -40,7 +40,7 @@ public:
     void setOutline(std::optional<Color> color) { _outline = color; }
     Vec2 size() const { return _size; }
 
-    // Draws from the top of `box` down, in the tint and opacity of `owner`.
+    // Draws from the top of `box` down, in the tint and opacity of `owner`. The outline keeps its own colour.
     void draw(Renderer& renderer, const Mat4& transform, const Rect& box, const Node& owner) const;
 
 private:
@@ -57,7 +57,7 @@ private:
 
     void layOut();
     std::size_t fitLine(std::vector<Letter>& letters, std::size_t first) const;
-    void addLine(std::vector<Letter> letters);
+    void addLine(std::vector<Letter> letters, bool broken);
     const Font& fontOf(const Letter& letter) const { return *_runs[letter.run].font; }
     void drawGlyphs(Renderer& renderer, const Mat4& transform, const Rect& box, const Node& owner, bool outline) const;
 

@@ -31,15 +31,14 @@ public:
 protected:
     void refreshLook() override;
     void drawTree(Renderer& renderer, const Mat4& transform) override;
-    void draw(Renderer& renderer, const Mat4& transform) override;
     Widget* cloneSelf() const override { return copyInto(create()); }
     Button* copyInto(Button* copy) const;
 
 private:
-    void showNormalPicture(const Picture& picture);
+    void showPicture();
 
     RefPtr<NineSlice> _face;
-    Picture _normal, _pressedPicture, _disabledPicture;
+    Picture _normalPicture, _pressedPicture, _disabledPicture;
     Lettering _title;
 };
 

@@ -1,6 +1,8 @@
 // Widgets that show a picture: all of it, or a share of it from the left.
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/NineSlice.h"
 #include "engine/ui/Widget.h"
 

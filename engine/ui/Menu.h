@@ -63,7 +63,7 @@ private:
     MenuItem* itemAt(Vec2 point) const;
     void select(MenuItem* item);
     bool touchBegan(const Touch& touch);
-    void touchEnded(const Touch& touch);
+    void touchEnded(const Touch& touch, bool lifted);
     void letGo();
 
     RefPtr<MenuItem> _selection;

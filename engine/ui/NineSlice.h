@@ -1,8 +1,6 @@
 // A sprite of any size whose corners keep theirs: the edges and the middle of its picture stretch.
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Sprite.h"
 
 namespace engine {

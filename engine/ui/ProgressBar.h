@@ -31,5 +31,8 @@ Action progressFromTo(float seconds, float from, float to);
 
 // Within 0 to 100; what is not a number is 0.
 float clampPercent(float percent);
+// Draws the share of a picture, each way from its bottom left corner, over that share of the content of `owner`.
+void drawShare(Renderer& renderer, const Mat4& transform, const Picture& picture, Vec2 share, const Node& owner,
+               ShaderProgram* program = nullptr);
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "engine/scene/Node.h"
 
@@ -70,19 +69,19 @@ protected:
     // A new widget of the same class, with what that class adds to a widget copied.
     virtual Widget* cloneSelf() const { return create(); }
 
+    // `transform`, shrunk a little about the middle while the widget is pressed.
+    Mat4 squeezed(const Mat4& transform) const;
+
     void onEnter() override;
     void onExit() override;
 
 private:
-    struct Press {
-        int finger;
-        RefPtr<DragView> view;  // that scrolls if the finger drags
-        bool cancelled = false;
-    };
+    struct Press;
 
     void listen();
     bool isUnder(Vec2 point) const;
-    bool isPressedBy(const Touch& touch) const { return _press && _press->finger == touch.finger; }
+    bool isPressedBy(const Touch& touch) const;
+    DragView* findDragView();
     bool touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch, bool lifted);

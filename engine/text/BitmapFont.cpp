@@ -1,0 +1,121 @@
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <sstream>
+
+#include "engine/base/Assets.h"
+#include "engine/base/Service.h"
+#include "engine/text/Font.h"
+
+namespace engine {
+namespace {
+
+// One line of the file: a word, then key=value pairs.
+class Record {
+public:
+    explicit Record(std::string_view line) : _line(line) {}
+
+    std::string_view kind() const { return _line.substr(0, _line.find(' ')); }
+
+    std::string_view text(std::string_view key) const {
+        const std::size_t start = _line.find(' ' + std::string(key) + '=');
+        if (start == _line.npos) return {};
+        const std::string_view rest = _line.substr(start + key.size() + 2);
+        return rest.starts_with('"') ? rest.substr(1, rest.find('"', 1) - 1) : rest.substr(0, rest.find(' '));
+    }
+
+    int number(std::string_view key) const {
+        const std::string_view digits = text(key);
+        int value = 0;
+        std::from_chars(digits.begin(), digits.end(), value);
+        return value;
+    }
+
+    Vec2 pair(std::string_view x, std::string_view y) const { return {number(x), number(y)}; }
+
+private:
+    std::string_view _line;
+};
+
+class BitmapFont : public Font {
+public:
+    // False if the record cannot be right.
+    bool read(const Record& record, std::string_view folder) {
+        const std::string_view kind = record.kind();
+        if (kind == "common") {
+            _lineHeight = static_cast<float>(record.number("lineHeight"));
+            _base = static_cast<float>(record.number("base"));
+        } else if (kind == "page") {
+            _pages[record.number("id")] = textures().load(std::string(folder).append(record.text("file")));
+        } else if (kind == "kerning") {
+            _kernings[{record.number("first"), record.number("second")}] = static_cast<float>(record.number("amount"));
+        }
+        return kind != "char" || readCharacter(record);
+    }
+    bool isComplete() const { return _lineHeight > 0 && !_characters.empty(); }
+
+    float lineHeight() const override { return _lineHeight; }
+    float ascent() const override { return _base; }
+    float advance(char32_t character) const override { return find(character).advance; }
+    float kerning(char32_t left, char32_t right) const override {
+        const auto found = _kernings.find({left, right});
+        return found == _kernings.end() ? 0 : found->second;
+    }
+    Glyph glyph(char32_t character, float, bool outlined) const override {
+        return outlined ? Glyph() : find(character).glyph;
+    }
+    bool fitsPixels() const override { return false; }
+
+private:
+    struct Character {
+        Glyph glyph;
+        float advance = 0;
+    };
+
+    bool readCharacter(const Record& record) {
+        const Picture picture{_pages[record.number("page")], {record.pair("x", "y"), record.pair("width", "height")}};
+        const Rect page = Picture::whole(picture.texture).rect;
+        if (!picture || !page.contains(picture.rect.origin) || !page.contains(picture.rect.end())) return false;
+        const Vec2 offset = record.pair("xoffset", "yoffset");
+        const Rect place{{offset.x, _base - offset.y - picture.size().y}, picture.size()};
+        _characters[record.number("id")] = {{picture, place}, static_cast<float>(record.number("xadvance"))};
+        return true;
+    }
+
+    // A character that the font lacks takes no room.
+    const Character& find(char32_t character) const {
+        static const Character kNone;
+        const auto found = _characters.find(character);
+        return found == _characters.end() ? kNone : found->second;
+    }
+
+    float _lineHeight = 0, _base = 0;
+    std::map<int, RefPtr<Texture>> _pages;
+    std::map<char32_t, Character> _characters;
+    std::map<std::pair<char32_t, char32_t>, float> _kernings;
+};
+
+struct BitmapFontCache {
+    std::map<std::string, FontPtr> fonts;
+};
+
+}  // namespace
+
+FontPtr parseBitmapFont(std::string_view text, std::string_view folder) {
+    const auto font = std::make_shared<BitmapFont>();
+    std::istringstream lines{std::string(text)};
+    for (std::string line; std::getline(lines, line);) {
+        if (!font->read(Record(line), folder)) return nullptr;
+    }
+    return font->isComplete() ? font : nullptr;
+}
+
+FontPtr bitmapFont(std::string_view file) {
+    if (file.empty()) return nullptr;
+    const auto [entry, isNew] = service<BitmapFontCache>().fonts.try_emplace(std::string(file));
+    if (isNew) entry->second = parseBitmapFont(readAsset(file).value_or(""), folderOf(file));
+    if (!entry->second) reportMissing(file, "not a bitmap font");
+    return entry->second;
+}
+
+}  // namespace engine
