@@ -1,7 +1,5 @@
 #include "engine/ui/Menu.h"
 
-#include <ranges>
-
 namespace engine {
 
 MenuItem::MenuItem() {
@@ -72,8 +70,8 @@ void Menu::onExit() {
 }
 
 MenuItem* Menu::itemAt(Vec2 point) const {
-    for (const RefPtr<Node>& child : getChildren() | std::views::reverse) {
-        auto* item = dynamic_cast<MenuItem*>(child.get());
+    for (auto child = getChildren().rbegin(); child != getChildren().rend(); ++child) {
+        auto* item = dynamic_cast<MenuItem*>(child->get());
         if (item && item->isEnabled() && item->isVisibleInTree() && item->containsWorldPoint(point)) return item;
     }
     return nullptr;
