@@ -14,39 +14,39 @@ CHEVRON_LOOP = 1.4
 
 
 def more_button(x):
-    return picture_button("btn_more", "key_blue.png", (x, 29), (44, 44), [icon("", "glyph_plus.png", (22, 24), 28)],
+    return picture_button("btn_more", "key_blue.png", (x, 27), (46, 46), [icon("", "glyph_plus.png", (23, 25), 28)],
                           pressed="key_blue_down.png", insets=[14] * 4)
 
 
 def stamina_bar():
     """The game's countdown lies at (100, 16)."""
     return panel("root", (0, 0), (300, 60), [
-        glass("", (152, 29), (292, 56), look="pill"),
-        icon("", "hub_stamina.png", (34, 29), 50),
+        glass("", (152, 27), (292, 62), look="pill"),
+        icon("", "hub_stamina.png", (34, 27), 52),
         bar("bar_experience", (150, 42), (176, 18), "green"),
-        number("label_experience", "10/10", (236, 17), align="right", scale=(.8, .8)),
-        more_button(270),
+        number("label_experience", "10/10", (236, 15), align="right", scale=(.8, .8)),
+        more_button(268),
     ])
 
 
 def gold_bar():
     return panel("root", (0, 0), (260, 60), [
-        glass("", (128, 29), (252, 56), look="pill"),
-        image("", "main_icon_gold.png", (32, 29)),
-        number("label_goldcount", 0, (194, 29), gold=True, align="right"),
-        more_button(226),
+        glass("", (128, 27), (252, 62), look="pill"),
+        image("", "main_icon_gold.png", (32, 27)),
+        number("label_goldcount", 0, (194, 27), gold=True, align="right"),
+        more_button(224),
     ])
 
 
 def plane_bar():
     return panel("root", (0, 0), (300, 128), [
-        glass("", (152, 62), (292, 122)),
-        image("img_name", "text_plane1_name.png", (18, 94), anchor=(0, .5)),
-        label("Label_Lv", "1/20", (286, 92), 24, GOLD, "right"),
-        divider((152, 68), 270),
-        label("", "POWER", (22, 48), 18, QUIET, "left"),
-        label("Label_Attack", "0", (96, 49), 26, CYAN, "left"),
-        label("Label_Property", "", (22, 21), 18, WHITE, "left"),
+        glass("", (152, 60), (292, 122)),
+        image("img_name", "text_plane1_name.png", (18, 92), anchor=(0, .5)),
+        label("Label_Lv", "1/20", (286, 90), 24, GOLD, "right"),
+        divider((152, 66), 270),
+        label("", "POWER", (22, 46), 18, QUIET, "left"),
+        label("Label_Attack", "0", (96, 47), 26, CYAN, "left"),
+        label("Label_Property", "", (22, 20), 18, WHITE, "left"),
     ])
 
 
@@ -82,7 +82,7 @@ def mode_buttons():
         image("", "hub_dock.png", (320, 64)),
         button("btn_mode_1", "", (140, 65), (236, 88), children=[
             image("Image_39", "hub_expedition.png", (44, 47), (68, 68), color=QUIET),
-            heading("EXPEDITION", (156, 56), 24), label("", "Endless flight", (156, 30), 17, CYAN)]),
+            heading("EXPEDITION", (155, 57), 22), label("", "Endless flight", (155, 32), 17, CYAN)]),
         button("btn_skill", "", (320, 65), (112, 88), children=[
             icon("", "hub_level_up.png", (56, 59), 48), heading("SKILLS", (56, 23), 21)]),
         [image(f"chevron_{k}", "hub_chevron.png", (394 + 17 * k, 66)) for k in range(3)],

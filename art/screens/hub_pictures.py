@@ -44,13 +44,13 @@ def landing_pad(c):
     front = range(0, 7)
     c.glow(*on_pad(0, 0, 150), 130, BLUE, .9)
     pad_band(c, (130, 60), (40, 130), STEEL * .3, front)
-    pad_band(c, (190, 20), (130, 60), STEEL * .45, front)
-    pad_band(c, (196, 4), (190, 20), STEEL * .8, front)
+    pad_band(c, (180, 20), (130, 60), STEEL * .45, front)
+    pad_band(c, (186, 4), (180, 20), STEEL * .8, front)
     for side in range(1, 6):
-        c.line([on_pad(194, side * 30 + turn, 12) for turn in (-7, 7)], lighter(CYAN, .4), 3)
-    pad_band(c, (178, 0), (196, 4), STEEL, range(12))
-    c.shape(pad_ring(178), [PANEL * .9, INK], CYAN * .8, 1.5)
-    for inner, outer in zip(pad_ring(60), pad_ring(178)):
+        c.line([on_pad(184, side * 30 + turn, 12) for turn in (-7, 7)], lighter(CYAN, .4), 3)
+    pad_band(c, (172, 0), (186, 4), STEEL, range(12))
+    c.shape(pad_ring(172), [PANEL * .9, INK], CYAN * .8, 1.5)
+    for inner, outer in zip(pad_ring(60), pad_ring(172)):
         c.line([inner, outer], CYAN, 1, .16)
     c.glow(*on_pad(20, 90), 190, mix(CYAN, BLUE, .4), .7, stretch=.36)
 
@@ -61,9 +61,9 @@ def sky(out):
     gas = 1.5 * np.exp(-np.hypot(x - 360, (y - 600) * .8) / 380) - .7
     c = Canvas(SKY[1], SKY[0])
     c.stamp(nebula(SKY, 23, mix(CYAN, BLUE, .6), mix(VIOLET, BLUE, .4), .85, gas), 320, 700)
-    sands = [rgb(code) for code in ("3a1420", "8a3c22", "d88a48", "f4d0a0")]
-    c.stamp(planet(150, sands, rgb("ff9a5a"), 5, bands=5, sunward=(.6, -.65, .3)), 6, 560)
-    c.stamp(planet(26, [PANEL, QUIET, PURE], CYAN * .6, 9, sunward=(.6, -.65, .3)), 172, 440)
+    sands = [rgb(code) for code in ("240c18", "5c281a", "9a5c34", "c09870")]
+    c.stamp(planet(150, sands, rgb("c87444"), 5, bands=5, sunward=(.6, -.65, .3)), -10, 560)
+    c.stamp(planet(26, [PANEL, QUIET, PURE], CYAN * .6, 9, sunward=(.6, -.65, .3)), 164, 470)
     landing_pad(c)
     out.picture("mainLayerBg.jpg", c.picture())
 
@@ -93,7 +93,7 @@ def beam():
 
 @recipe
 def halo_rings(out):
-    rings = (ring((132, 9, .7, 8)), ring((144, 1, 1, 2), (116, 60, .25, 5)), ring((94, 3, .8, 4), (82, 24, .5, 2)),
+    rings = (ring((126, 9, .7, 8)), ring((134, 1, 1, 2), (110, 60, .25, 5)), ring((94, 3, .8, 4), (82, 24, .5, 2)),
              ring((58, 4, .7, 9), (36, 1, 1, 2)))
     for number, picture in enumerate(rings, 1):
         out.picture(f"ui/halo_{number}.png", picture)
@@ -171,8 +171,8 @@ def gleam(c, share):
     x = -50 + share * (c.width + 100)
     with clipped(c, cut_box(3, 3, c.width - 6, c.height - 11, 13)):
         for offset, width, alpha in ((0, 26, .4), (33, 8, .3)):
-            left = x + offset
-            c.shape([(left, 0), (left + width, 0), (left + width - 44, c.height), (left - 44, c.height)], PURE, alpha=alpha)
+            left, right = x + offset, x + offset + width
+            c.shape([(left, 0), (right, 0), (right - 44, c.height), (left - 44, c.height)], PURE, alpha=alpha)
 
 
 @recipe
