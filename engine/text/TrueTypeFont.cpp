@@ -17,6 +17,8 @@ constexpr std::string_view kTypefaceFile = "fonts/Play-Bold.ttf";
 // Text is measured once, at this many pixels to the em, so that lines break alike in any window.
 constexpr int kMeasuringSize = 1000;
 constexpr int kLargestPixelSize = 400;
+// Thickening costs the fourth power of the size, so a larger outline is a stretched one.
+constexpr int kLargestOutlinedPixelSize = 128;
 constexpr float kOutlineShare = 0.07f;  // of the font's size
 
 // How much of each pixel a glyph covers, top row first.
@@ -176,7 +178,7 @@ public:
 
     Glyph glyph(char32_t character, float pixelScale, bool outlined) const override {
         typeface().usePixelScale(pixelScale);
-        const float scale = std::min(pixelScale, kLargestPixelSize / _size);
+        const float scale = std::min(pixelScale, (outlined ? kLargestOutlinedPixelSize : kLargestPixelSize) / _size);
         Glyph glyph = typeface().glyph(character, std::max(static_cast<int>(std::lround(_size * scale)), 1), outlined);
         glyph.place = {glyph.place.origin / scale, glyph.place.size / scale};
         return glyph;
