@@ -32,3 +32,7 @@ protected:
 // The unit vector along a rotation, which is in degrees clockwise from straight up, and the reverse.
 engine::Vec2 directionOf(float rotation);
 float rotationOf(engine::Vec2 direction);
+// Zero stays zero.
+inline engine::Vec2 unitVector(engine::Vec2 vector) {
+    return vector == engine::Vec2(0) ? vector : glm::normalize(vector);
+}

@@ -82,7 +82,7 @@ public:
 
 private:
     void initBackdrop();
-    void initPlayer();
+    bool initPlayer();
     void initFightLayer();
     void flyPlayerIn();
 
@@ -101,11 +101,14 @@ private:
     void sendExpeditionWave();
     void runMeteorBursts(float dt);
 
+    bool spendCharge(SkillButtonId skill);
     void darkenField();
+    engine::Node* addBlast(std::string_view particles);
     void playKillBlast();
     void playKillAfterBlast();
     void endKillSkill();
     void showMilestone();
+    static int milestoneAt(float distance) { return 500 * static_cast<int>(distance / 500); }
 
     static inline GameLayer* instance = nullptr;
 

@@ -83,7 +83,7 @@ public:
     void setBossHpBg(engine::Node* picture) { bossHpBg = picture; }
 
 private:
-    void initBattlefield();
+    bool initBattlefield();
     void initBars();
     void initScore();
     void initButtons();

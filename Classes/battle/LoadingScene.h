@@ -50,6 +50,7 @@ private:
     void loadingMusic();
     void loadingParticle();
     void loadStep();
+    void warmUpShaders();
     void gotoNextScene();
     void runNextScene();
 

@@ -7,6 +7,7 @@
 
 #include "battle/AirCraft.h"
 #include "data/Params.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 class Skeleton;
@@ -20,6 +21,9 @@ class Wingman;
 class Player : public AirCraft {
 public:
     static constexpr int kMaxFireLv = 5;
+    // What a super revive turns it into.
+    static constexpr int kSuperPlaneId = 3;
+    static constexpr int kSuperPlaneLv = 20;
 
     // Null outside a battle, and once the plane has flown out.
     static Player* getInstance() { return s_pInstance; }
@@ -76,6 +80,8 @@ public:
 
     // ---- Looks
     void playFlyIntoAnim();
+    // Loads the pictures of a plane's frenzy flame.
+    static std::vector<engine::Picture> flameFrames(int id);
     void updateMadAnim();
     void playMadAnim();
     void playEndMadAnim();
@@ -84,7 +90,7 @@ public:
     void playSprintAnim();
     void stopSprintAnim();
     void playAnimHpView(float from, float to);
-    void hideWarningLayer(engine::Node* layer) { layer->setVisible(false); }
+    static void hideWarningLayer(engine::Node* layer) { layer->setVisible(false); }
 
     engine::Node* getTrail() const { return trail; }
     void setTrail(engine::Node* node) { trail = node; }
@@ -124,7 +130,7 @@ private:
     void becomeSuperPlane();
     void startFrenzy();
     void showHit();
-    void playClip(const engine::Action& clip);
+    void transform(const engine::Action& clip);
 
     engine::Node* trail = nullptr;  // these two lie beside the plane on the battlefield
     engine::Node* emissionPart = nullptr;

@@ -1,0 +1,160 @@
+#include "battle/LoadingScene.h"
+
+#include <fmt/format.h>
+
+#include "GameControllers.h"
+#include "battle/BattleAssets.h"
+#include "battle/GameLayer.h"
+#include "battle/HudLayer.h"
+#include "battle/Missile.h"
+#include "engine/Engine.h"
+#include "engine/base/Service.h"
+#include "engine/text/Label.h"
+#include "services/AnalyzeBridge.h"
+#include "services/GameUtils.h"
+#include "services/ParticleManager.h"
+#include "services/ToolsUtil.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kStepCount = 24;
+
+constexpr std::array STR_PLANE_PNG{
+    "plane/diji_hong_BOSS.png", "plane/diji_zi_xiao.png", "plane/diji_hong_xiao.png", "plane/diji_hong_zhong.png",
+    "plane/diji_lv_da.png", "plane/diji_zi_da.png", "plane/diji_zi_zhong.png", "plane/diji02_v002_128.png",
+    "plane/User_Plane_blue.png", "plane/User_Plane_Red.png"};
+constexpr std::array STR_EFFECT_FILE{"effect/baozhalizi", "effect/protect", "effect/zishuijingman"};
+constexpr std::array STR_TEXT_EFFECT_FILE{"textEffect/baozou", "textEffect/bisha", "textEffect/huolitisheng",
+                                          "textEffect/shengminghuifu", "textEffect/wudihudun"};
+
+struct ParticleFile {
+    const char* key;
+    const char* file;
+};
+
+constexpr ParticleFile kParticleFiles[] = {
+    {"missileFlare", "particle/missileFlare.plist"},
+    {"emission", "particle/emission.plist"},
+    {"flare", "particle/flare.plist"},
+    {"glow", "particle/glow.plist"},
+    {"emissionPart", "particle/emissionPart.plist"},
+    {"engine", "particle/engine.plist"},
+    {"killskill", "particle/killskill.plist"},
+    {"kill_baozha", "particle/baozha.plist"},
+    {"kill_baozha2", "particle/ExplodingRing.plist"},
+    {"kill_xuli", "particle/SpookyPeas.plist"},
+};
+
+}  // namespace
+
+void LoadingScene::pushBattle(GameType type, int sceneId, int planeId) {
+    GameUtils::stopBackgroundMusic(false);
+    GameLayer::isDie = m_isBuyBullerMax = m_isBuyScoreAdd = false;
+    _curGameType = type;
+    m_curPlaneId = planeId;
+    director().pushScene(createScene(sceneId));
+}
+
+Scene* LoadingScene::createScene(int sceneId) {
+    Scene* scene = Scene::create();
+    scene->addChild(create(sceneId));
+    return scene;
+}
+
+bool LoadingScene::init(int id) {
+    m_curSceneId = sceneId = id;
+    m_curPlaneLv = PlaneManager::getInstance()->getPlaneLVById(m_curPlaneId);
+    m_planeSkillLv = PlaneManager::getInstance()->getPlaneSkillLVById();
+    frames().addSheet("Particle.plist");
+    initBg();
+    initLoadingAnim();
+    loadingMusic();
+    loadingParticle();
+    startUpdates();
+    _strSceneId = isExpedition() ? "0 - 0" : fmt::format("{}-{}", id / kStagesPerChapter + 1, id % kStagesPerChapter + 1);
+    AnalyzeBridge::startLevel(_strSceneId.c_str());
+    return true;
+}
+
+LoadingScene::~LoadingScene() {
+    m_isBuyScoreAdd = false;
+}
+
+void LoadingScene::initBg() {
+    Sprite* picture = addChild(Sprite::create("ui/select_main_bg.jpg"), 0);
+    picture->setPosition(visibleSize() / 2.f);
+    picture->setScale(1.4f);
+    percentLabel = addChild(BitmapLabel::create("0%", "fonts/num.fnt"), 1);
+    percentLabel->setPosition(visibleSize() / 2.f);
+}
+
+void LoadingScene::initLoadingAnim() {
+    Skeleton* animation = addChild(createAnimation("effect/loading"), 1);
+    animation->setSpeedScale(0.5f);
+    animation->setPosition(visibleSize() / 2.f);
+    animation->play("loading");
+}
+
+void LoadingScene::loadingMusic() {
+    for (const char* sound : {kExplosionSound, "hit.ogg", "missileBoom.mp3"}) GameUtils::preloadEffect(sound);
+    const bool bossMusic = isExpedition() ? ToolsUtil::getRandomFloat(-1, 1) < 0
+                                          : sceneId == 0 || (sceneId + 1) % kStagesPerChapter == 0;
+    GameUtils::playBackgroundMusic(bossMusic ? "boss_battle_ground.ogg" : "battle_ground.ogg", true);
+}
+
+void LoadingScene::loadingParticle() {
+    for (const auto& [key, file] : kParticleFiles) ParticleManager::getInstance()->AddPlistData(file, key);
+}
+
+void LoadingScene::loadingBullet(int kind) {
+    if (EntityType{kind} != EntityType::Missile) return;
+    if (Missile* missile = Missile::create()) BulletController::_missilePool.emplace_back(missile);
+    atShutdown(BulletController::clear);  // in case no battle follows
+}
+
+void LoadingScene::update(float) {
+    loadStep();
+    if (step == kStepCount) {
+        stopUpdates();
+        return gotoNextScene();
+    }
+    ++step;
+    percentLabel->setText(fmt::format("{}%", step * 100 / kStepCount));
+}
+
+void LoadingScene::loadStep() {
+    if (step <= 9) {
+        textures().load(STR_PLANE_PNG[step]);
+    } else if (step >= 13 && step <= 15) {
+        loadAnimation(STR_EFFECT_FILE[step - 13]);
+    } else if (step >= 19 && step <= 23) {
+        loadAnimation(STR_TEXT_EFFECT_FILE[step - 19]);
+    }
+    switch (step) {
+        case 10: return frames().addSheet("bullet/bullets.plist");
+        case 11: return preloadEnemies();
+        case 12: return preloadPlanes();
+        case 16: preloadPickupsAndObstacles(); return warmUpShaders();
+        case 17: return preloadAnnouncements();
+        case 18: return preloadBackdrop();
+        case kStepCount: return frames().addSheet("ui/gameui.plist");
+    }
+}
+
+// A driver finishes a shader only when it first draws with it, so a missile is drawn here, behind the picture.
+void LoadingScene::warmUpShaders() {
+    if (Node* missile = addChild(Missile::createModel(), -1)) missile->setPosition(visibleSize() / 2.f);
+}
+
+void LoadingScene::gotoNextScene() {
+    after(1, [this] { runNextScene(); });
+}
+
+void LoadingScene::runNextScene() {
+    removeAllChildren();
+    percentLabel = nullptr;
+    Scene* battle = HudLayer::createScene();
+    battle ? director().replaceSceneWithFlip(battle, 1) : director().popScene();
+}
