@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "GameApp.h"
+#include "battle/GameLayer.h"
+#include "battle/LoadingScene.h"
 #include "data/Catalogue.h"
 #include "engine/audio/Audio.h"
 #include "engine/save/SaveFile.h"
@@ -77,7 +79,41 @@ void Harness::foreground() {
     if (!director().isLoopRunning()) Application::current()->onEnterForeground();
 }
 
+void Harness::startBattle(GameType type, int sceneId, int planeId) {
+    if (sceneId < 0 || sceneId >= kStageCount) throw std::runtime_error("no such stage");
+    if (planeId < 0 || planeId >= kPlaneCount) throw std::runtime_error("no such plane");
+    if (GameLayer::getInstance()) {
+        director().popScene();
+        step();
+    }
+    LoadingScene::pushBattle(type, sceneId, planeId);
+    step();
+}
+
+void Harness::startStage(int sceneId, int planeId) {
+    startBattle(GameType::Stage, sceneId, planeId);
+}
+
+void Harness::startExpedition(int planeId) {
+    startBattle(GameType::Expedition, kExpeditionSceneId, planeId);
+}
+
+void Harness::setPilot(bool on) {
+    if (on == _pilot.has_value()) return;
+    if (_pilot) _pilot->letGo();
+    _pilot = on ? std::optional(Pilot()) : std::nullopt;
+}
+
 void Harness::step() {
+    letPilotThink();
+    stepGame();
+}
+
+void Harness::letPilotThink() {
+    if (_pilot && director().isLoopRunning()) _pilot->think();
+}
+
+void Harness::stepGame() {
     ++_clockSteps;
     Rig::step();
 }

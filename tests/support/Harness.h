@@ -5,8 +5,10 @@
 #include <chrono>
 #include <filesystem>
 
+#include "data/Codes.h"
 #include "engine/save/SaveContents.h"
 #include "services/JavaHost.h"
+#include "support/Pilot.h"
 #include "support/rig/Rig.h"
 
 class Harness : public Rig, private JavaHost {
@@ -28,6 +30,15 @@ public:
     void background();
     void foreground();
     void step() override;
+    // The two halves of a step, for timing the game without the pilot.
+    void letPilotThink();
+    void stepGame();
+
+    // Pushes the loading scene over the running one; a battle that is running is left first.
+    void startStage(int sceneId, int planeId = 0);
+    void startExpedition(int planeId = 0);
+    // While it is on, the pilot flies every step of a battle.
+    void setPilot(bool on);
 
     // Every Java call so far, and the first arguments of those to one method.
     std::vector<JavaCall> calls;
@@ -38,6 +49,7 @@ public:
 private:
     std::string callStatic(const JavaCall& call) override;
     void openSave();
+    void startBattle(GameType type, int sceneId, int planeId);
 
     std::filesystem::path _saveFolder;
     engine::Vec2 _windowSize;
@@ -46,4 +58,5 @@ private:
     std::chrono::system_clock::time_point _clockStart;
     std::int64_t _clockSteps = 0;
     std::vector<std::string> _sounds;
+    std::optional<Pilot> _pilot;
 };

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "GameControllers.h"
+#include "battle/GameLayer.h"
+#include "battle/HudLayer.h"
+#include "battle/Player.h"
 #include "engine/base/Assets.h"
 #include "engine/render/Renderer.h"
 #include "engine/save/SaveFile.h"
@@ -33,6 +37,17 @@ void reportSpread(Json& json, std::string_view name, std::vector<double> times) 
         json.field("p99", times[times.size() * 99 / 100]);
         json.field("max", times.back());
     });
+}
+
+void reportBattle(Json& json) {
+    const Player* player = Player::getInstance();  // none once it has flown out
+    json.field("started", GameLayer::getInstance()->getIsStart());
+    json.field("hp", player ? player->getHp() : 0);
+    json.field("score", HudLayer::getInstance()->getScore());
+    json.field("player", player ? player->getPosition() + visibleSize() / 2.f : Vec2());
+    json.field("enemies", EnemyController::_normalEnemies.size() + EnemyController::_lastEnemies.size() +
+                              EnemyController::_showNorEnemies.size() + EnemyController::_showLastEnemies.size());
+    json.field("bullets", BulletController::_bullets.size());
 }
 
 }  // namespace
@@ -78,13 +93,15 @@ void reportState(Json& json, Harness& game) {
     });
     json.field("sounds", game.takeSounds());
     json.field("missing", missingAssets());
+    if (GameLayer::getInstance()) json.objectField("battle", [&] { reportBattle(json); });
 }
 
 void reportBenchmark(Json& json, Harness& game, int frames) {
     std::vector<double> steps, draws, wholes;
     int drawCalls = 0;
     for (int frame = 0; frame < frames; ++frame) {
-        steps.push_back(millisecondsFor([&] { game.step(); }));
+        game.letPilotThink();
+        steps.push_back(millisecondsFor([&] { game.stepGame(); }));
         draws.push_back(millisecondsFor([] { director().draw(), glFinish(); }));
         wholes.push_back(steps.back() + draws.back());
         drawCalls = std::max(drawCalls, renderer().getDrawCalls());

@@ -67,6 +67,21 @@ void tap(Harness& game, Words& words, Json&) {
     words.startsWithNumber() ? game.tap(words.point()) : game.tap(words.rest());
 }
 
+void battle(Harness& game, Words& words, Json&) {
+    if (words.startsWithNumber()) {
+        const int sceneId = words.next<int>();
+        return game.startStage(sceneId, words.next<int>());
+    }
+    if (words.next() != "expedition") throw std::runtime_error("a battle is a stage id or expedition");
+    game.startExpedition(words.next<int>());
+}
+
+void pilot(Harness& game, Words& words, Json&) {
+    const std::string state = words.next();
+    if (state != "on" && state != "off") throw std::runtime_error("the pilot is on or off");
+    game.setPilot(state == "on");
+}
+
 void bench(Harness& game, Words& words, Json& json) {
     const int frames = words.next<int>();
     if (frames < 1) throw std::runtime_error("at least one frame is needed");
@@ -80,6 +95,7 @@ const std::map<std::string, Command> kAnyTime = {
     {"launch", [](Harness& game, Words&, Json&) { game.launch(); }},
     {"state", [](Harness& game, Words&, Json& json) { reportState(json, game); }},
     {"table", table},
+    {"pilot", pilot},
 };
 
 const std::map<std::string, Command> kAfterLaunch = {
@@ -95,6 +111,7 @@ const std::map<std::string, Command> kAfterLaunch = {
     {"close", [](Harness& game, Words&, Json&) { game.close(); }},
     {"shot", [](Harness&, Words& words, Json&) { Rig::screenshot().savePng(words.rest()); }},
     {"tree", [](Harness&, Words&, Json& json) { reportTree(json); }},
+    {"battle", battle},
     {"bench", bench},
 };
 
