@@ -1,0 +1,110 @@
+// Loading a battle, its backdrop, and leaving it.
+#include "BattleTest.h"
+#include "battle/Explosions.h"
+#include "battle/Missile.h"
+#include "engine/base/Notifications.h"
+#include "engine/text/Label.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+using BattleEntry = BattleTest;
+
+TEST_F(BattleEntry, LoadsAStepAFrameAndStartsPlayAfterTheCountDown) {
+    launch();
+    startStage(13);
+    std::string shown;
+    for (int frame = 0; frame < 25; ++frame, step()) shown += find<Label>()->getText();
+    EXPECT_EQ(shown, "4%8%12%16%20%25%29%33%37%41%45%50%54%58%62%66%70%75%79%83%87%91%95%100%100%");
+    wait(0.9);
+    EXPECT_EQ(HudLayer::getInstance(), nullptr);
+    ASSERT_TRUE(until("HudLayer", 1));
+    EXPECT_EQ(director().getRunningScene()->getTag(), 501);
+    EXPECT_FALSE(field().getIsStart());
+}
+
+TEST_F(BattleEntry, NamesTheLevelAndChoosesItsMusic) {
+    launch();
+    for (const auto& [stage, name, bossMusic] :
+         {std::tuple{0, "1-1", 1}, {13, "4-2", 0}, {47, "12-4", 1}, {4, "2-1", 0}}) {
+        takeSounds();
+        startStage(stage);
+        EXPECT_EQ(textsSentTo("startLevel").back(), name);
+        EXPECT_EQ(timesPlayed("boss_battle_ground.ogg"), bossMusic) << name;
+        director().popScene();
+    }
+    startExpedition();
+    EXPECT_EQ(textsSentTo("startLevel").back(), "0 - 0");
+}
+
+TEST_F(BattleEntry, LeavesNothingBehindWhateverWasUnderWay) {
+    giveEveryUpgrade();
+    give(item::kStrikeCharge, 9);
+    give(item::kShieldCharge, 9);
+    std::vector<std::size_t> alive;
+    for (const double seconds : {3.0, 0.1, 0.5, 2.3, 3.0}) {
+        play(3, 3);
+        EnemyBase* boss = addEnemy(36, {0, 300}, EntityType::LastEnemy);
+        addEnemy(21, {200, 300});
+        Obstacle::drop(ObstacleKind::Meteor, 300, 100);
+        addEnemyShot({-300, 400}, {}, {}, 14);
+        plane().shootMissile();
+        plane().shootKillSkill();
+        step();
+        boss->hurt(1e9);
+        boss->hurt(1e9);
+        field().doSkillKill();
+        field().doSkillProtect();
+        wait(seconds);
+        director().popScene();
+        steps(2);
+        alive.push_back(Ref::liveCount());
+    }
+    EXPECT_THAT(alive, Each(alive.front()));
+    EXPECT_FALSE(GameLayer::getInstance() || HudLayer::getInstance() || Player::getInstance());
+    EXPECT_FALSE(BulletController::_bulletLayer || EnemyController::_enemyLayer || ItemController::_itemLayer ||
+                 ObstacleController::_obstacleLayer || EffectManager::_effectLayer);
+    notifications().post(kReliveNotification);  // no HUD may answer
+
+    play(3);
+    wait(2);
+    close();
+    EXPECT_EQ(Ref::liveCount(), 0u);
+}
+
+class TallBattle : public BattleTest {
+protected:
+    TallBattle() : BattleTest(1386) {}
+
+    // How many pixels of the screen's rim show a colour.
+    static int rimPixels(const std::function<bool(Color)>& matches) {
+        const Screenshot shot = screenshot();
+        int count = 0;
+        for (int y = 0; y < 1386; ++y) count += matches(shot.at({0, y})) + matches(shot.at({639, y}));
+        for (int x = 0; x < 640; ++x) count += matches(shot.at({x, 0})) + matches(shot.at({x, 1385}));
+        return count;
+    }
+};
+
+TEST_F(TallBattle, TheBackdropAndTheStrikesMaskCoverTheScreen) {
+    constexpr Color kBare{255, 0, 255};
+    playEmpty();
+    hud().addChild(ColorLayer::create(kBare, 255), -1);
+    for (Node* child : hud().getChildren()) child->setVisible(child == &field() || child->getZOrder() < 0);
+    const auto isBare = [](Color c) { return c.r > 150 && c.g < 60 && c.b > 150; };
+    for (const float x : {-300, 300}) {
+        plane().setPosition({x, -200});
+        field().shakeBg();
+        wait(0.1);
+        EXPECT_EQ(rimPixels(isBare), 0) << x;
+    }
+    plane().setPosition({0, -200});
+    field().doSkillKill();
+    wait(2);
+    for (Node* child : field().getChildren()) child->setVisible(dynamic_cast<ColorLayer*>(child));
+    EXPECT_EQ(rimPixels([](Color c) { return c.r > 20; }), 0);
+}
+
+}  // namespace
