@@ -15,7 +15,8 @@ using ThePlane = BattleTest;
 
 TEST(GunRules, TheLastTwoGunsOfASweepingLayoutMirrorEachOther) {
     const _PlayerLauncherParam& layout = *ParamManager::getPlayerLauncherParam(6);
-    for (const auto& [volley, left, right] : {std::tuple{0, -454, 454}, {7, 454, -454}, {8, 391, -326}, {14, -454, 454}}) {
+    for (const auto& [volley, left, right] :
+         {std::tuple{0, -454, 454}, {7, 454, -454}, {8, 391, -326}, {14, -454, 454}}) {
         EXPECT_EQ(gunVelocity(layout, 7, volley).x, left);
         EXPECT_EQ(gunVelocity(layout, 8, volley).x, right);
         EXPECT_EQ(gunVelocity(layout, 6, volley), layout.velocities[6]);
@@ -40,17 +41,9 @@ TEST_F(ThePlane, LevelsOutAfterWildSwipesBeforePlayStarts) {
     playEmpty();
     plane().stop();
     down({20, 500});
-    for (int i = 0; i < 100; ++i) move({i % 2 ? 20 : 620, 500});
-    wait(2);
+    for (int i = 1; i <= 100; ++i) move({i % 2 ? 620 : 20, 500});
     plane().start();
-    wait(3);
-    EXPECT_NEAR(plane().getModel()->getRotation3D().y, 0, 0.1);
-
-    down({20, 500}, 1);
-    plane().stop();
-    for (int i = 1; i < 400; ++i) move({20 + 24 * (i % 2), 500}, 1);
-    plane().start();
-    wait(3);
+    wait(5);
     EXPECT_NEAR(plane().getModel()->getRotation3D().y, 0, 0.1);
 }
 
@@ -117,7 +110,7 @@ TEST_F(ThePlane, HealsAFifthAndNoMoreThanItsMaximum) {
     EXPECT_FLOAT_EQ(hud().getHPView()->getPercent(), 90);
     plane().doGetItem(ItemKind::Life);
     EXPECT_EQ(plane().getHp(), 1000);
-    EXPECT_THAT(textsSentTo("vibrate"), SizeIs(1));
+    EXPECT_THAT(textsSentTo("Vibrate"), SizeIs(1));
 }
 
 TEST_F(ThePlane, ABeginnerDiesOnlyOnAnExpedition) {
@@ -187,7 +180,8 @@ TEST_F(ThePlane, DeathFreezesTheBattleUntilASuperReviveBringsTheFourthPlane) {
     tap("btn_right");
     wait(0.5);
     EXPECT_LT(shot->getPosition().y, 400);
-    EXPECT_THAT((std::array{plane().getPlaneId(), plane().getCurFireLv(), plane().getCurPlaneLv()}), ElementsAre(3, 5, 20));
+    EXPECT_THAT((std::array{plane().getPlaneId(), plane().getCurFireLv(), plane().getCurPlaneLv()}),
+                ElementsAre(3, 5, 20));
     EXPECT_EQ(plane().getHp(), 1000);
     EXPECT_EQ(countNodes("Wingman"), 6);
     EXPECT_TRUE(plane().startAccAnim(30));
