@@ -51,10 +51,10 @@ def pictures(out):
 
 @recipe
 def exhausts(out):
-    """Dozens of missiles fly at once, so theirs are the smallest."""
+    """Dozens of missiles fly at once, so theirs are the smallest, and blue: warm light means danger."""
     emitter(out, "particle/missileFlare.plist", "toonFlare.png", capacity=6, life=.14, angle=about(DOWN, 3),
             speed=about(110, 15), start_size=about(8, 1), end_size=4, stretch=1.8, additive=True,
-            start_color=rgba(mix(GOLD, WHITE, .1)), end_color=rgba(rgb("ff5030"), .5))
+            start_color=rgba(mix(CYAN, WHITE, .3), .8), end_color=rgba(BLUE, .4))
     emitter(out, "particle/emission.plist", "toonSmoke.png", capacity=7, life=.35, angle=about(DOWN, 5),
             speed=about(210, 20), start_size=14, end_size=about(28, 4), rotation=ANY_WAY, fade_in=.15,
             start_color=rgba(mix(QUIET, WHITE, .5), .7), end_color=rgba(STEEL, 0))
