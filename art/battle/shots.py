@@ -35,7 +35,7 @@ ENEMY_SHOTS = [
     (regular(0, 0, 13, 6, 30), mix(GOLD, AMBER, .4)),
     (mirrored([(0, -19), (9, -6), (8, 9), (0, 16)]), CORAL),
     (drop(10, 20), MAGENTA),
-    (mirrored([(0, -12), (9, -8), (15, 3), (15, 11), (7, 6), (0, 9)]), AMBER),
+    (mirrored([(0, -13), (6, -11), (12, -5), (17, 6), (9, 5), (0, 12)]), AMBER),
     (star(0, 0, 17, 4, .5), HOT),
     (star(0, 0, 19, 3, .42), AMBER),
     (star(0, 0, 16, 7, .62), SCARLET),
