@@ -72,7 +72,7 @@ TEST_F(ThePlane, DamageGrowsWithThePlanesLevelAndTheWingSkill) {
 }
 
 TEST_F(ThePlane, AFullCrystalBarFiresEightBursts) {
-    set(saved::kIsVip, true);
+    set(saved::kVip, true);
     playEmpty();
     plane().setEnableShoot(true);
     for (int i = 0; i < 33; ++i) plane().doGetItem(ItemKind::PurpleCrystal);
