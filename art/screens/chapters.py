@@ -10,13 +10,14 @@ import numpy as np
 from battle.backdrops import colours, disc_plane, dying_star, galaxy, ringed
 from battle.light import shine
 from battle.rocks import Lighting, draw_belt, draw_station
-from interface.style import PURE, darker, lighter, sparkle
+from interface.style import PURE, darker, draw_badge, lighter, sparkle
 from kit.mesh_render import render
 from kit.noise import noise
 from kit.package import recipe
 from kit.paint import Canvas, halo, tinted
 from kit.palette import AMBER, CYAN, GOLD, HOT, INK, RED, VIOLET, mix, rgb
 from kit.sky import clouds, planet, polar, smoothstep
+from models.bosses import boss_model
 from models.enemies import enemy_model
 
 SHAPE = 860, 640  # a page is 620 high, so neighbours blend
@@ -35,6 +36,12 @@ def ships(c, name, places, size, heading=180):
         c.stamp(picture, x, y)
 
 
+def boss_badge(c, name, dx=0):
+    x, y = c.width / 2 + dx, c.height / 2
+    draw_badge(c, x, y, 70, RED)
+    c.stamp(halo(render(boss_model(name), 142, (-18, 0, 180)), INK, 3, 1), x, y - 2)
+
+
 def thread(c, start, bend, end, colour, alpha):
     """A curved line of light that fades at both ends."""
     t = np.linspace(0, 1, 41)[:, None]
@@ -49,8 +56,9 @@ def tear(size, seed, colour):
     x, y, d = polar(size, size / 2)
     across = abs(x + .022 * noise(seed, 1.7, d.shape))
     width = np.exp(-(y / .55) ** 2)
-    heat = 1.8 * np.exp(-across / (.003 + .03 * width)) * width ** .5 + .75 * np.exp(-across / (.04 + .2 * width)) * width
-    return shine(heat * smoothstep(1, .7, d), colour, 1)
+    core = 1.8 * np.exp(-across / (.003 + .03 * width)) * width ** .5
+    aura = .75 * np.exp(-across / (.04 + .2 * width)) * width
+    return shine((core + aura) * smoothstep(1, .7, d), colour, 1)
 
 
 def first_light(c, colour):

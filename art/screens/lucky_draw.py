@@ -78,7 +78,7 @@ def prize_card(prize):
 
 def highlight(c):
     outline = cut_box(14, 14, CELL + 2, CELL + 2, 15)
-    c.shape(outline, GOLD, alpha=.14), inner_glow(c, outline, GOLD, 16, .9)
+    inner_glow(c, outline, GOLD, 8, .6)
     c.shape(outline, None, GOLD, 7), c.shape(outline, None, PURE, 2.5)
 
 
@@ -105,8 +105,8 @@ def pictures(out):
         **{f"luckydraw_in_{phase + 1}.png": painted(104, 88, wheel_button, phase) for phase in (0, 1)},
         **{f"luckydraw_cell_{k + 1}.png": painted(CELL, CELL, cell, prize) for k, prize in enumerate(PRIZES)},
         **{prize.card: prize_card(prize) for prize in PRIZES if prize.card},
-        "luckydraw_waiting.png": painted(*CARD, card, icon_picture("supreme_pack", 176), RARE, "FEELING", "LUCKY TODAY?"),
-        "luckydraw_selecton.png": halo(painted(CELL + 30, CELL + 30, highlight), AMBER, 4.5, 1.3),
+        "luckydraw_waiting.png": painted(*CARD, card, icon_picture("supreme_pack", 176), RARE, "SPIN", "AND WIN"),
+        "luckydraw_selecton.png": halo(painted(CELL + 30, CELL + 30, highlight), AMBER, 4, 1.1),
         "text_gxnhd.png": caption("YOU WON!", 68),
     })
 
@@ -130,12 +130,14 @@ def draw_buttons():
     size, y = (250, 92), 118
     x = 190
     return [
-        button("btn_draw_one", "", (x, y), size, gold=True, children=[label("", "DRAW", middle(size, dy=19), 32, BROWN)]),
+        button("btn_draw_one", "", (x, y), size, gold=True,
+               children=[label("", "DRAW", middle(size, dy=19), 32, BROWN)]),
         label("text_free", "FREE TODAY", (x, y - 16), 22, BROWN),
-        label("test_gold", "1000", (x + 16, y - 16), 26, BROWN,
-              children=[image("", "main_icon_gold.png", (-20, 15), (30, 30))]),
+        image("test_gold", "main_icon_gold.png", (x - 38, y - 16), (30, 30),
+              [label("", "1000", (36, 15), 26, BROWN, "left")]),
         button("btn_draw_ten", "", (450, y), size, children=[
-            heading("DRAW x10", middle(size, dy=19), 32), label("", "Always wins a plane", middle(size, dy=-16), 20, GOLD)]),
+            heading("DRAW x10", middle(size, dy=19), 32),
+            label("", "Always wins a plane", middle(size, dy=-16), 20, GOLD)]),
     ]
 
 
@@ -150,9 +152,10 @@ def layouts(out):
     ]), [SHEET])
 
     # What lies behind the prizes that were won. The rays repeat every 14th of a turn.
-    turning = timeline(2, {"rays": [pose(0), pose(2, rotation=360 / 14)]}, loop=True)
+    look = dict(color=GOLD, opacity=200)
+    turning = timeline(2, {"rays": [pose(0, **look), pose(2, rotation=360 / 14, **look)]}, loop=True)
     write_layout(out, "PopUI_LuckyResult.ExportJson", screen([
         image("", "soft_glow.png", (320, 500), (1500, 1500), color=INK),
-        image("rays", "sunburst.png", (320, 480), (700, 700), color=GOLD, opacity=200),
+        image("rays", "sunburst.png", (320, 480), (700, 700), **look),
         heading("Tap to continue", (320, 226), 26, CYAN),
     ], touch=False, fill=(6, 10, 24, 130)), timelines={"shine": turning})

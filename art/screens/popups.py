@@ -1,13 +1,14 @@
 """The hub's popups (skills, missions, login reward, settings), and PopUI4, the sheet of their own pictures."""
 from interface.icons import icon_frame
 from interface.style import darker, facet, glass_picture, lighter, painted
-from interface.widgets import (HEIGHT, WIDTH, button, check_box, divider, glass, heading, icon, icon_button, label,
-                               middle, popup, reward_panel, row, screen)
+from interface.widgets import (WIDTH, button, check_box, divider, glass, heading, icon, icon_button, label, middle,
+                               popup, reward_panel, row, screen)
 from kit.layout import image, panel, scroll_view, write_layout
 from kit.package import recipe
 from kit.paint import Canvas, halo
 from kit.palette import BLUE, CYAN, GOLD, GREEN, INK, PANEL, QUIET, VIOLET, WHITE, mix, rgb
 from models.portrait import plane_picture
+from screens.chapters import boss_badge
 from words.names import PLANE_NAMES
 
 SHEETS = ["PopUI4.plist"]
@@ -27,9 +28,9 @@ STRIKE_BUTTON, BACK_BUTTON = (460, 300), (65, 70)  # on the screen, where the tu
 
 # sign, name, what it asks, what it pays
 MISSIONS = (
-    ("plane", "FIRST SORTIE", "Win any stage", [("coin", 200)]),
-    ("full_fire", "GIANT KILLER", "Win a boss stage", [("coin", 500)]),
-    ("planes", "ACE OF THE DAY", "Win 5 stages", [("shield", 1), ("strike", 1)]),
+    ("icon_plane.png", "FIRST SORTIE", "Win any stage", [("coin", 200)]),
+    ("mission_boss.png", "GIANT KILLER", "Win a boss stage", [("coin", 500)]),
+    ("icon_planes.png", "ACE OF THE DAY", "Win 5 stages", [("shield", 1), ("strike", 1)]),
 )
 
 # icons, what they are
@@ -64,9 +65,11 @@ def pictures(out):
         "skill_level_off.png": painted(48, 18, level_piece, False),
         "skill_level_on.png": painted(48, 18, level_piece, True),
         "skill_squadron.png": squadron(),
-        "reward_itembg_on.png": glass_picture(96, 96, edge=lighter(GOLD, .3), cut=12, top=rgb("c07c14"), bottom=rgb("4a2410")),
+        "reward_itembg_on.png": glass_picture(96, 96, edge=lighter(GOLD, .3), cut=12, top=rgb("c07c14"),
+                                              bottom=rgb("4a2410")),
         "reward_itembg_plane.png": glass_picture(96, 96, edge=VIOLET, cut=12, top=darker(VIOLET, .35),
                                                  bottom=darker(VIOLET, .78)),
+        "mission_boss.png": painted(148, 148, boss_badge, "lv"),
         "reward_plane.png": plane_picture(1, 170),
     })
 
@@ -101,7 +104,7 @@ def skills():
     """The rows keep to the foot of the screen; on a tall one the squadron rises from behind the window."""
     x, foot = WIDTH / 2 - ROOT_OFFSET, BACK_BUTTON[1] - ROOT_OFFSET
     return screen([
-        panel("", (-ROOT_OFFSET, -ROOT_OFFSET), (WIDTH, HEIGHT), fill=(6, 10, 24, 244), stretch=True),
+        image("", "ui/select_main_bg.jpg", (-ROOT_OFFSET, -ROOT_OFFSET), anchor=(0, 0)),
         image("", "skill_squadron.png", (x, 712), pin="top"),
         popup("pop_main_bg", "SKILLS", (x, 455), (630, 910)),
         label("", "Skills serve every plane you own", (x, 854), 20, QUIET),
@@ -120,7 +123,7 @@ def mission(k, sign, name, task, pay):
               label("", f"+{count}", (214 + 92 * n, 30), 24, GOLD, "left")] for n, (subject, count) in enumerate(pay)]
     return [
         row("", (320, y), (532, 136), [
-            icon("", icon_frame(sign), (62, 68), 100),
+            icon("", sign, (62, 68), 100),
             label("", name, (120, 106), 26, WHITE, "left"), label("", task, (120, 72), 22, CYAN, "left"),
             label("", "PAYS", (120, 30), 17, QUIET, "left"), goods]),
         button(f"btn_mission_{k + 1}", "CLAIM", (x, y), (148, 72), gold=True),
@@ -172,7 +175,7 @@ def last_day_cell(subjects, words):
 
 def login_reward():
     claimed = reward_panel()
-    claimed["children"].append(image("reward_plane", "reward_plane.png", (320, 528), (150, 150), pin="centre", visible=False))
+    claimed["children"].append(icon("reward_plane", "reward_plane.png", (320, 528), 150, pin="centre", visible=False))
     return screen([
         popup("reward_bg", "DAILY REWARD", (320, 464), (592, 740), colour="gold", title_width=420),
         label("", "A gift for each of your first seven days", (320, 772), 22, CYAN),

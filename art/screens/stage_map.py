@@ -2,22 +2,20 @@
 from math import atan2, degrees, dist
 
 from battle.backdrops import ringed
-from interface.style import (ICE, PURE, box, clipped, darker, draw_badge, draw_caption, facet, lighter, painted, wash)
+from interface.style import ICE, PURE, box, clipped, darker, draw_caption, facet, lighter, painted, wash
 from interface.widgets import HEIGHT, WIDTH, button, glass, heading, icon, label, middle, ribbon, screen
 from kit.layout import image, loading_bar, panel, picture_button, scroll_view, write_layout
-from kit.mesh_render import render
 from kit.package import recipe
 from kit.paint import Canvas, halo
 from kit.palette import AMBER, BLUE, CYAN, GOLD, INK, QUIET, RED, WHITE
 from kit.sky import planet
-from models.bosses import boss_model
 from models.portrait import plane_picture
-from screens.chapters import LOOKS
+from screens.chapters import LOOKS, boss_badge
 from words.names import CHAPTERS
 
 SHEETS = ["ui/select_map.plist", "PopUI3.plist"]
 PAGE = WIDTH, 620
-FOOT, HEADROOM = 170, 370  # of the route: with these the next stage is always clear of the board and the buttons
+FOOT, HEADROOM = 230, 370  # of the route: with these the next stage is always clear of the board and the buttons
 # An odd chapter's stages, then the first of the next chapter, whose page the game mirrors.
 ROUTE = (338, 66), (500, 186), (536, 360), (408, 512), (WIDTH - 338, PAGE[1] + 66)
 TITLE_AT = 164, 176
@@ -28,16 +26,10 @@ NUDGE = -3  # the game's marker lies this far beside a button's middle, so the p
 
 def world(c, stage, look):
     x, y, place = c.width / 2 + NUDGE, c.height / 2, stage % 4
-    radius = (0, 38, 27, 41)[place]
-    globe = planet(radius * 2, look.ground, look.colour, stage, (1, 1, 12, 5)[place], (-.5, -.5, .7), stage * 23 % 70 - 35)
+    radius, bands = {1: (38, 1), 2: (27, 12), 3: (41, 5)}[place]
+    globe = planet(radius * 2, look.ground, look.colour, stage, bands, (-.5, -.5, .7), stage * 23 % 70 - 35)
     c.glow(x, y, 58, look.colour, .7)
     c.stamp(ringed(globe, lighter(look.colour, .3), -20, stage) if place == 2 else globe, x, y, .5)
-
-
-def boss(c, look):
-    x, y = c.width / 2 + NUDGE, c.height / 2
-    draw_badge(c, x, y, 70, RED)
-    c.stamp(halo(render(boss_model(look.boss), 142, (-18, 0, 180)), INK, 3, 1), x, y - 2)
 
 
 def title(c, number, name, colour):
@@ -69,11 +61,11 @@ def trail(c):
 
 def target(c):
     m = c.width / 2
-    c.disc(m, m, 94, None, GOLD, 2, .7)
+    c.disc(m, m, 78, None, GOLD, 2, .7)
     for turn in range(0, 360, 90):
-        c.arc(m, m, 94, turn + 16, turn + 74, lighter(GOLD, .2), 8)
+        c.arc(m, m, 78, turn + 16, turn + 74, lighter(GOLD, .2), 8)
         with c.at(m, m, turn):
-            facet(c, [(88, 0), (112, -13), (112, 13)], GOLD, 3, rim=1.5)
+            facet(c, [(70, 0), (91, -13), (91, 13)], GOLD, 3, rim=1.5)
 
 
 def plate(c, colour):
@@ -92,7 +84,7 @@ def pictures(out):
     for chapter, look in enumerate(LOOKS):
         for stage in range(4 * chapter + 1, 4 * chapter + 4):
             stages[f"select_stage_{stage}.png"] = painted(*WORLD, world, stage, look)
-        stages[f"select_stage_{4 * chapter + 4}.png"] = painted(*BOSS, boss, look)
+        stages[f"select_stage_{4 * chapter + 4}.png"] = painted(*BOSS, boss_badge, look.boss, NUDGE)
     out.sheet(SHEETS[0], {
         **stages,
         **{f"zj{k + 1}.png": painted(310, 86, title, k + 1, name, LOOKS[k].colour) for k, name in enumerate(CHAPTERS)},
@@ -100,11 +92,11 @@ def pictures(out):
         "select_trail.png": painted(*LANE, trail),
         "select_plate.png": painted(78, 30, plate, CYAN),
         "select_plate_boss.png": painted(140, 30, plate, RED),
-        "select_you.png": halo(plane_picture(0, 58, (0, 0, 0)), GOLD, 3, 1.2),
+        "select_you.png": halo(plane_picture(0, 64, (0, 0, 0)), INK, 2, 2),
         "select_shade.png": painted(8, 128, top_shade),
     })
     out.picture("lan.png", painted(*LANE, lane_flown))
-    out.picture("ui/select_target.png", halo(painted(244, 244, target), AMBER, 4, .9))
+    out.picture("ui/select_target.png", halo(painted(204, 204, target), AMBER, 4, .9))
 
 
 def leg(k):
@@ -118,17 +110,18 @@ def leg(k):
 
 def stage_button(k):
     is_boss = k == 3
-    size, reach = (BOSS, 66) if is_boss else (WORLD, 44)
+    size, reach, drop = (BOSS, 70, -98) if is_boss else (WORLD, 46, -68)
 
     def at(dx, dy):
         return middle(size, dx + NUDGE, dy)
     return picture_button(f"btn_{k + 1}", f"select_stage_{k + 1}.png", ROUTE[k], children=[
-        image("", "select_plate_boss.png" if is_boss else "select_plate.png", at(0, -reach - 6)),
-        [label("", "BOSS", at(-28, -reach - 6), 20, GOLD)] if is_boss else [],
-        label("text_stage", "", at(30 * is_boss, -reach - 6), 22),
-        icon("img_lock", "glyph_lock.png", at(0, 0), 48),
+        image("", "select_plate_boss.png" if is_boss else "select_plate.png", at(0, drop)),
+        [label("", "BOSS", at(-28, drop), 20, GOLD)] if is_boss else [],
+        label("text_stage", "", at(30 * is_boss, drop), 22),
+        icon("img_lock", "glyph_lock.png", at(0, 0), 42,
+             children=[icon("", "count_disc.png", (21, 20), 62, z=-1)] if is_boss else []),
         icon("img_cleared", "mark_done.png", at(reach * .76, reach * .66), 38, visible=False),
-        image("img_next", "select_you.png", at(reach * .9, reach * .9), visible=False),
+        image("img_next", "select_you.png", at(-reach - 18, reach * .9), visible=False),
     ])
 
 
@@ -171,7 +164,8 @@ def board():
 
 
 def signed_button(name, words, picture, x):
-    return button(name, "", (x, 65), (136, 88), children=[icon("", picture, (68, 59), 46), heading(words, (68, 23), 21)])
+    return button(name, "", (x, 65), (136, 88),
+                  children=[icon("", picture, (68, 59), 46), heading(words, (68, 23), 21)])
 
 
 def buttons():

@@ -5,7 +5,7 @@
 #include "battle/LoadingScene.h"
 #include "scene/ScoreLayer.h"
 #include "services/ResMgr.h"
-#include "support/GameTest.h"
+#include "support/FromHubTest.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -15,23 +15,12 @@ using testing::EndsWith;
 
 namespace {
 
-class HubTest : public GameTest {
+class HubTest : public FromHubTest {
 protected:
-    explicit HubTest(float designHeight = 960) : GameTest(designHeight) {
-        beVeteran();
-        setClock("2027-03-01T10:00:00");
-    }
+    explicit HubTest(float designHeight = 960) : FromHubTest(designHeight) { setClock("2027-03-01T10:00:00"); }
 
-    static std::string shown(std::string_view name) {
-        const auto* source = dynamic_cast<TextSource*>(find(name));
-        return source ? source->getText() : "(hidden)";
-    }
     static std::string textOf(std::string_view key) { return ResMgr::getInstance()->getString(key); }
 
-    void tapAndSettle(std::string_view name) {
-        tap(name);
-        wait(1.2);
-    }
     void tapMore(float x) {
         tap({x, visibleSize().y - 30});
         wait(0.5);

@@ -1,0 +1,143 @@
+// The missions, the login reward and the settings, and what holds for every popup of the hub.
+#include <map>
+
+#include "data/UserDataManager.h"
+#include "engine/Ui.h"
+#include "scene/PlaneMissionLayer.h"
+#include "scene/PlaneRewardLayer.h"
+#include "support/FromHubTest.h"
+
+using namespace engine;
+
+namespace {
+
+using HubPopupsTest = FromHubTest;
+using Goods = std::map<std::string, int>;
+
+constexpr std::array kRewardGoods{item::kGold,          item::kShieldCharge, item::kStrikeCharge,    item::kPlane2,
+                                  item::kFullFireBoost, item::kReviveCount,  item::kSuperReviveCount};
+
+Goods gainedBy(const std::function<void()>& act) {
+    Goods gains;
+    for (const char* id : kRewardGoods) gains[id] = -store::balance(id);
+    act();
+    for (const char* id : kRewardGoods) gains[id] += store::balance(id);
+    std::erase_if(gains, [](const auto& gain) { return gain.second == 0; });
+    return gains;
+}
+
+TEST_F(HubPopupsTest, NoPopupLetsATouchThrough) {
+    launchToHub();
+    const std::array<std::array<const char*, 3>, 4> popups{{
+        {"btn_skill", "PlaneUpdateLayer", "pop_update_btn_back"},
+        {"btn_mission", "PlaneMissionLayer", "btn_close"},
+        {"btn_setting", "PlaneSettingLayer", "btn_close"},
+        {"btn_luckydraw", "LuckyDrawLayer", "btn_back"},
+    }};
+    for (const auto& [opener, popup, closer] : popups) {
+        SCOPED_TRACE(popup);
+        tap(opener);
+        // On the hub's stage button, while the popup is still opening and afterwards.
+        for (int i = 0; i < 2; ++i) {
+            tap({610, 40});
+            wait(1);
+            ASSERT_TRUE(find(popup));
+        }
+        tapAndSettle(closer);
+        EXPECT_FALSE(find(popup));
+    }
+}
+
+TEST_F(HubPopupsTest, OnlyAMissionThatIsDonePaysAndOnlyOnce) {
+    launchToHub();
+    const auto winToday = [this](int stages, int bosses) {
+        UserDataManager::sharedUserDataManager()->setFinishedCount(stages);
+        UserDataManager::sharedUserDataManager()->setFinishedBossCount(bosses);
+        background();
+        foreground();
+        tapAndSettle("btn_mission");
+    };
+    const auto claim = [this](const char* button) { return gainedBy([&] { tapAndSettle(button); }); };
+
+    winToday(1, 0);
+    EXPECT_EQ(claim("btn_mission_2"), Goods());
+    EXPECT_EQ(claim("btn_mission_3"), Goods());
+    EXPECT_EQ(claim("btn_mission_1"), (Goods{{item::kGold, 200}}));
+    EXPECT_EQ(shown("label_reward_count"), "+200");
+    EXPECT_TRUE(flag(saved::kMission1Reward));
+    EXPECT_EQ(gainedBy([] { find<PlaneMissionLayer>()->touchMissionOneButton(nullptr, TouchEventType::Ended); }),
+              Goods());
+    tapAndSettle("btn_close");
+    tapAndSettle("pop_btn_ok");
+    EXPECT_FALSE(find("icon_notice"));
+    tapAndSettle("btn_close");
+
+    winToday(5, 1);
+    EXPECT_FALSE(find("btn_mission_1"));
+    EXPECT_TRUE(find("mission_over_1"));
+    EXPECT_EQ(claim("btn_mission_2"), (Goods{{item::kGold, 500}}));
+    tapAndSettle("pop_btn_ok");
+    EXPECT_EQ(claim("btn_mission_3"), (Goods{{item::kShieldCharge, 1}, {item::kStrikeCharge, 1}}));
+    tapAndSettle("pop_btn_ok");
+    EXPECT_TRUE(find("mission_over_3"));
+}
+
+TEST_F(HubPopupsTest, EightDaysOfLoginsPayTheSevenRewardsOnceEach) {
+    const std::array<std::pair<Goods, const char*>, 7> days{{
+        {{{item::kGold, 500}}, "+500"},
+        {{{item::kShieldCharge, 2}, {item::kStrikeCharge, 2}}, "+2"},
+        {{{item::kGold, 3000}}, "+3000"},
+        {{{item::kPlane2, 1}}, "Tempest"},
+        {{{item::kFullFireBoost, 2}}, "+2"},
+        {{{item::kReviveCount, 3}}, "+3"},
+        {{{item::kSuperReviveCount, 2}}, "+2"},
+    }};
+    set(saved::kRewardDay, 0);
+    launchToHub();
+    for (int day = 1; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        auto* popup = find<PlaneRewardLayer>();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(std::ranges::count(visibleNodes(), "image_get", &Node::getName), day - 1);
+        tap({610, 40});
+        const Goods paid = gainedBy([&] {
+            tapAndSettle("btn_get");
+            popup->touchGetButton(nullptr, TouchEventType::Ended);
+        });
+        EXPECT_EQ(paid, days[day - 1].first);
+        EXPECT_EQ(shown("label_reward_count"), days[day - 1].second);
+
+        tapAndSettle("pop_btn_ok");
+        EXPECT_FALSE(find<PlaneRewardLayer>());
+        EXPECT_EQ(find("num_hour") != nullptr, day > 1) << "the gold for the hours away follows";
+        comeBackAt("2027-03-0" + std::to_string(day + 1) + "T10:00:00");
+    }
+    EXPECT_FALSE(find<PlaneRewardLayer>());
+}
+
+TEST_F(HubPopupsTest, TheSwitchesSurviveARestart) {
+    const auto switches = [] {
+        return std::pair(static_cast<CheckBox*>(find("music_check_box"))->isSelected(),
+                         static_cast<CheckBox*>(find("effect_check_box"))->isSelected());
+    };
+    const auto restart = [this] {
+        comeBackAt("2027-03-01T10:05:00");
+        takeSounds();
+        tapAndSettle("btn_setting");
+    };
+    launchToHub();
+    tapAndSettle("btn_setting");
+    EXPECT_THAT(shown("text_version"), testing::ContainsRegex("version [0-9]"));
+    tapAndSettle("music_check_box");
+    restart();
+    EXPECT_EQ(switches(), std::pair(false, true));
+    EXPECT_THAT(takeSounds(), testing::SizeIs(1));
+
+    tapAndSettle("music_check_box");
+    tapAndSettle("effect_check_box");
+    restart();
+    EXPECT_EQ(switches(), std::pair(true, false));
+    EXPECT_THAT(takeSounds(), testing::IsEmpty());
+}
+
+}  // namespace

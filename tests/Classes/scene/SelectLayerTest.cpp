@@ -1,0 +1,148 @@
+#include "scene/SelectLayer.h"
+
+#include "data/UserDataManager.h"
+#include "support/FromHubTest.h"
+
+using namespace engine;
+
+namespace {
+
+class StageMapTest : public FromHubTest {
+protected:
+    using FromHubTest::FromHubTest;
+
+    void openMap(int passed) {
+        set(saved::kPassId, passed);
+        set(saved::kPopUnlock, true);
+        launchToHub();
+        tapAndSettle("btn_mode_2");
+        ASSERT_TRUE(find<SelectLayer>());
+    }
+
+    static Node* stage(int number) {
+        for (Node* node : visibleNodes()) {
+            if (node->getTag() == number && node->getChildByName("img_lock")) return node;
+        }
+        throw std::out_of_range("no such stage");
+    }
+
+    static std::vector<std::string> board() { return {shown("text_lv"), shown("text_tili"), shown("text_reward")}; }
+    static std::pair<int, int> savedStamina() { return {setting(saved::kPhysical), setting(saved::kPhysicalTime)}; }
+
+    // As a battle does: another scene runs above the map, and records a win.
+    void returnAfterWinning(int number) {
+        director().pushScene(Scene::create());
+        step();
+        UserDataManager::sharedUserDataManager()->setPassId(number);
+        director().popScene();
+        wait(0.6);
+    }
+};
+
+class StageMapAtHeight : public StageMapTest, public testing::WithParamInterface<float> {
+protected:
+    StageMapAtHeight() : StageMapTest(GetParam()) {}
+};
+
+TEST_P(StageMapAtHeight, EachWinSelectsTheNextStageWhereItCanBeTapped) {
+    openMap(0);
+    EXPECT_THAT(centreOf(*find("btn_start")), IsAt(320, 65));
+    for (int passed = 0; passed < 48; ++passed) {
+        SCOPED_TRACE(passed);
+        const Node* next = stage(passed + 1);
+        const bool boss = passed % 4 == 3;
+        const std::string label = std::to_string(passed / 4 + 1) + "-" + std::to_string(passed % 4 + 1);
+        EXPECT_THAT(board(), testing::ElementsAre(label, "2", boss ? "200" : "100"));
+        EXPECT_EQ(shown(next->child("text_stage")), label);
+        EXPECT_FALSE(next->child("img_lock")->isVisible());
+        EXPECT_EQ(next->getColor(), kWhite);
+
+        const Vec2 at = centreOf(*next);
+        EXPECT_THAT(centreOf(*find("marker")), IsAt(at.x - 3, at.y));
+        EXPECT_FLOAT_EQ(find("marker")->getScale(), boss ? 1 : 0.6f);
+        EXPECT_GT(at.y, 128 + 60) << "behind the buttons";
+        EXPECT_LT(at.y, GetParam() - 185 - 60) << "behind the board";
+        returnAfterWinning(passed + 1);
+        EXPECT_TRUE(next->child("img_cleared")->isVisible());
+    }
+    EXPECT_THAT(board(), testing::ElementsAre("12-4", "2", "0"));
+    EXPECT_FALSE(find("Storylayer")) << "the map's own selection started a stage";
+}
+
+TEST_P(StageMapAtHeight, TheSkyCoversTheScreenFromEndToEndOfTheRoute) {
+    openMap(0);
+    const auto expectCovered = [] {
+        const auto& children = find<SelectLayer>()->getChildren();
+        const Rect upper = children[0]->getBoundingBox(), lower = children[1]->getBoundingBox();
+        EXPECT_LE(lower.origin.y, 0);
+        EXPECT_NEAR(lower.end().y, upper.origin.y, 0.01);
+        EXPECT_GE(upper.end().y, GetParam());
+        return upper.origin.y;
+    };
+    const float skyAtStart = expectCovered(), routeAtStart = centreOf(*stage(1)).y;
+    for (int i = 0; i < 16; ++i) drag({60, 700}, {60, 200});
+    wait(3);
+    EXPECT_LT(centreOf(*stage(48)).y, GetParam());
+    EXPECT_NEAR(expectCovered() - skyAtStart, (centreOf(*stage(1)).y - routeAtStart) / 8, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StageMapAtHeight, testing::Values(960, 1386));
+
+TEST_F(StageMapTest, ALockedStageIsIgnoredAndASecondTapStartsAClearedOne) {
+    openMap(1);
+    tapAndSettle(stage(3));
+    EXPECT_THAT(board(), testing::ElementsAre("1-2", "2", "100"));
+    tapAndSettle(stage(1));
+    EXPECT_THAT(board(), testing::ElementsAre("1-1", "2", "0"));
+    EXPECT_FALSE(find("Storylayer"));
+
+    tapAndSettle(stage(1));
+    EXPECT_TRUE(find("Storylayer"));
+    EXPECT_EQ(savedStamina(), std::pair(8, 300));
+
+    find<SelectLayer>()->touchStartButton(nullptr, TouchEventType::Ended);
+    EXPECT_EQ(savedStamina(), std::pair(8, 300)) << "paid for an intro that did not open";
+}
+
+TEST_F(StageMapTest, StaminaEarnedOnTheMapPaysForAStage) {
+    openMap(0);
+    auto* record = UserDataManager::sharedUserDataManager();
+    record->setPhysical(1);
+    record->setPhysicalTime(200);
+    moveClock(std::chrono::seconds(250));
+    tapAndSettle("btn_start");
+    EXPECT_TRUE(find("Storylayer"));
+    EXPECT_EQ(savedStamina().first, 0);
+    EXPECT_NEAR(savedStamina().second, 250, 2);
+}
+
+TEST_F(StageMapTest, TooLittleStaminaBringsThePackInPlaceOfTheStage) {
+    openMap(0);
+    UserDataManager::sharedUserDataManager()->setPhysical(1);
+    UserDataManager::sharedUserDataManager()->setPhysicalTime(200);
+    tapAndSettle("btn_start");
+    EXPECT_FALSE(find("Storylayer"));
+    EXPECT_EQ(store::balance(item::kUnlimitedStamina), 1);
+
+    tapAndSettle("btn_start");
+    EXPECT_TRUE(find("Storylayer"));
+    EXPECT_EQ(savedStamina(), std::pair(8, -2));
+}
+
+TEST_F(StageMapTest, OffersThePackAndTheSkillsAndLeadsBack) {
+    openMap(0);
+    const int before = gold();
+    tapAndSettle("btn_skill");
+    tap({550, 830});
+    wait(0.5);
+    EXPECT_EQ(store::balance(item::kTycoonPack), 0) << "through the popup";
+    tapAndSettle("pop_update_btn_back");
+    EXPECT_FALSE(find("PlaneUpdateLayer"));
+
+    tapAndSettle("GiftIcon");
+    EXPECT_EQ(gold(), before + 5000);
+    tapAndSettle("btn_back");
+    EXPECT_TRUE(find("MainLayer"));
+}
+
+}  // namespace
