@@ -58,7 +58,7 @@ bool HudLayer::onPackButtonTouchBegan(const Touch& touch) {
 void HudLayer::showVip() {
     if (isVip()) return;
     pauseGame();
-    vipPopup = addChild(VipPopup::create([this] { onVipCancel(); }, [this] { onVipConfirm(); }), kVipZ);
+    vipPopup = addChild(VipPopup::create([this] { onVipCancel(); }, [this] { onVipConfirm(); }), kPopupZ);
 }
 
 void HudLayer::onVipCancel() {

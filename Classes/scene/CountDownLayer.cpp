@@ -15,13 +15,15 @@ void CountDownLayer::initLayout(const char* file, std::string_view rootName, flo
     rootWidget = popup::addCentredLayout(this, file);
     rootWidget->setName(rootName);
 
-    popup::bind(rootWidget, "btn_left", this, &CountDownLayer::touchLeftButton);
-    popup::bind(rootWidget, "btn_right", this, &CountDownLayer::touchRightButton);
+    for (const std::string part : {"btn", "card"}) {
+        popup::bind(rootWidget, part + "_left", this, &CountDownLayer::touchLeftButton);
+        popup::bind(rootWidget, part + "_right", this, &CountDownLayer::touchRightButton);
+    }
     rootWidget->child<ImageView>("mian_bg")->enableNineSlice();
     rootWidget->child("num_bg")->run(forever(rotateBy(1, -360)));
     numberPicture = rootWidget->child<ImageView>("num_count");
 
-    every(1, [this](float dt) { countDownCB(dt); }, {.name = {}, .delay = secondsToFirstTick});
+    every(1, [this](float dt) { countDownCB(dt); }, {.delay = secondsToFirstTick});
     swallowTouches();
 }
 

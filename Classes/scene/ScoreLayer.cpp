@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/GameLayer.h"
+#include "battle/HudLayer.h"
 #include "battle/LoadingScene.h"
 #include "data/ParamManager.h"
 #include "data/UserDataManager.h"
@@ -22,6 +24,13 @@ bool awaitsChestGuide() {
     return !LoadingScene::isExpedition() && !UserDataManager::sharedUserDataManager()->isBuyPlaneGuideDone();
 }
 
+// The battlefield stays in view, but the bars and buttons would clash with the banner and the ways out.
+void hideDisplay(const HudLayer& hud) {
+    for (Node* part : hud.getChildren()) {
+        if (part != hud.getGameLayer() && part->getZOrder() < HudLayer::kPopupZ) part->setVisible(false);
+    }
+}
+
 // The chests keep their place on a tall screen, so a crest fills the room above the banner, if there is enough.
 void showCrest(ImageView& crest, bool lost) {
     constexpr float kLeastRoom = 110, kFullRoom = 360;
@@ -38,6 +47,7 @@ bool ScoreLayer::init(HudLayer* hud, bool won, bool expedition, int distance) {
     setTag(NodeTag::Result);
     hudLayer = hud;
     isWin = won;
+    hideDisplay(*hud);
 
     rootWidget = addChild(GameGUIReader::load("PopUI_Win.ExportJson"));
     rootWidget->setPosition({0, 60});

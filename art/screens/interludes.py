@@ -4,8 +4,8 @@ The game centres each root on the screen, so these layouts are 960 tall at every
 """
 from interface.icons import icon_frame
 from interface.style import BROWN
-from interface.widgets import (HEIGHT, WIDTH, button, count_down, counter, divider, glass, heading, icon, label,
-                               popup)
+from interface.widgets import (HEIGHT, PANEL_INSETS, WIDTH, button, count_down, counter, divider, heading, icon,
+                               label, popup)
 from kit.layout import image, panel, picture_button, write_layout
 from kit.package import recipe
 from kit.palette import CYAN, GOLD, QUIET
@@ -18,21 +18,21 @@ def root(children):
 
 
 def choice(side, good, words):
-    """A good to spend: its badge is the button, with the balance on its corner and what it does below."""
+    """A good to spend: its badge with the balance, and what it does. The badge and its card both take touches."""
     x = SIDES[side]
-    return [glass("", (x, 436), (256, 272), look="row"),
-            image("", "soft_glow.png", (x, 488), (250, 190), color=CYAN, opacity=150),
-            picture_button(f"btn_{side}", icon_frame(good), (x, 488)),
-            counter(f"{side}_num", (x + 62, 440)),
-            image(f"{side}_label", words, (x, 360))]
+    return [picture_button(f"card_{side}", "panel_row.png", (x, 492), (256, 272), insets=[PANEL_INSETS["row"]] * 4),
+            image("", "soft_glow.png", (x, 544), (250, 190), color=CYAN, opacity=150),
+            picture_button(f"btn_{side}", icon_frame(good), (x, 544)),
+            counter(f"{side}_num", (x + 62, 496)),
+            image(f"{side}_label", words, (x, 416))]
 
 
 def two_choices(title, colour, hint, left, right):
     return root([
-        popup("mian_bg", title, (320, 436), (580, 400), colour=colour, title_width=440),
+        popup("mian_bg", title, (320, 488), (580, 408), colour=colour, title_width=440),
         choice("left", *left), choice("right", *right),
-        label("", hint, (320, 272), 21, QUIET),
-        count_down((320, 770)),
+        label("", hint, (320, 327), 21, QUIET),
+        count_down((320, 824)),
     ])
 
 

@@ -26,8 +26,8 @@ def choice_words(c, name, *lines):
 
 
 def shade():
-    """Deep at both ends, where the HUD would show through, and thin between."""
-    rows = np.interp(np.arange(420), (0, 215, 240, 260, 290, 420), (.97, .95, .72, .72, .95, .97))
+    """It quiets the battlefield, most at both ends."""
+    rows = np.interp(np.arange(96), (0, 32, 64, 95), (.62, .4, .4, .62))
     return tinted(np.tile(rows[:, None], (1, 8)), mix(INK, PANEL, .12))
 
 
@@ -70,7 +70,7 @@ def victory_crest(c):
         facet(c, star(0, -2, 58), GOLD, 11)
         for x, y, r in ((0, -140, 23), (-58, -122, 16), (58, -122, 16)):
             facet(c, star(x, y, r), GOLD, r * .19, rim=1.6)
-        sparkle(c, 30, -34, 18), sparkle(c, -214, -102, 13), sparkle(c, 176, -34, 10)
+        sparkle(c, 30, -34, 18), sparkle(c, -232, -110, 15)
 
 
 def defeat_crest(c):
@@ -102,8 +102,8 @@ def pictures(out):
         "result_shade.png": shade(),
         "result_plinth.png": painted(176, 64, plinth),
         "result_medal.png": painted(96, 96, medal),
-        "result_crest.png": painted(600, 330, victory_crest),
-        "result_crest_lost.png": painted(600, 330, defeat_crest),
+        "result_crest.png": painted(600, 370, victory_crest),
+        "result_crest_lost.png": painted(600, 370, defeat_crest),
     })
     out.picture("ui/new_distance.png", halo(painted(128, 142, new_best), HOT, 4, .7))
 

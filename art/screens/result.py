@@ -7,10 +7,10 @@ from battle.announcements import ribbon as band
 from battle.light import shockwave, sparkle, spray, streak
 from interface.gifts import play
 from interface.style import BROWN, GOLD_LEAF, ICE, caption
-from interface.widgets import (HEIGHT, WIDTH, button, divider, glass, heading, icon, label, middle, ribbon)
+from interface.widgets import HEIGHT, WIDTH, button, divider, glass, heading, icon, label, middle, ribbon
 from kit.layout import bitmap_text, image, panel, pose, timeline, write_layout
 from kit.package import recipe
-from kit.palette import AMBER, CYAN, GOLD, QUIET, RED, WHITE, rgb
+from kit.palette import AMBER, CYAN, QUIET, RED, WHITE, rgb
 from kit.skeleton import NOTHING, Rig, key, still, track
 
 ROOT_Y = 60
@@ -35,8 +35,8 @@ def chest_half():
         glass("item_bg", (320, 440), (616, 620), look="window"),
         [image("", "result_plinth.png", (x, y - 2)) for x, y in places],
         divider((320, 340), 520),
-        heading("Pick one chest to keep", (320, 308), 30, name="text_1"),
-        heading("Pick one, or take all five again", (320, 308), 30, name="text_2", visible=False),
+        heading("Pick a chest, or take them all", (320, 308), 30, name="text_1"),
+        heading("Pick a chest, or take them all again", (320, 308), 30, name="text_2", visible=False),
         button("btn_buy", "", (320, 218), (440, 100), gold=True, children=[
             icon("", "icon_tycoon_pack.png", (66, 54), 88),
             label("", "OPEN ALL FIVE", (256, 68), 32, BROWN), label("", "Every reward doubled", (256, 34), 22, BROWN)]),
@@ -69,7 +69,7 @@ def summary_half():
         ribbon("BATTLE REPORT", (320, 649), 420),
         figure(562, "result_medal.png", "SCORE", "score_text_num", "fonts/result_score.fnt", "score_add"),
         divider((320, 518), 540),
-        figure(474, "icon_gold_small.png", "GOLD", "gold_text_num", "fonts/result_gold.fnt", "gold_add"),
+        figure(474, "icon_gold_medium.png", "GOLD", "gold_text_num", "fonts/result_gold.fnt", "gold_add"),
         tip("btn_1", 372), tip("btn_2", 288),
         button("btn_3", "CONTINUE", (320, 174), (530, 96), gold=True, font_size=36),
         way_out("btn_skill", "SKILLS", "up", 117), way_out("btn_plane", "HANGAR", "home", 320),
@@ -79,9 +79,8 @@ def summary_half():
 
 @recipe
 def layout(out):
-    shade = image("main_bg", "result_shade.png", (0, -ROOT_Y), (WIDTH, HEIGHT), anchor=(0, 0), stretch=True,
-                  insets=(0, 240, 0, 160))
-    crest = image("crest", "result_crest.png", (320, 872), anchor=(.5, 0))
+    shade = image("main_bg", "result_shade.png", (0, -ROOT_Y), (WIDTH, HEIGHT), anchor=(0, 0), stretch=True)
+    crest = image("crest", "result_crest.png", (320, 876), anchor=(.5, .13))
     write_layout(out, "PopUI_Win.ExportJson", half("root", [shade, crest, chest_half(), summary_half()]),
                  ["PopUI5.plist"], {"open": timeline(.4, {"main_bg": [pose(0, opacity=0), pose(.4)]})})
 
@@ -89,6 +88,12 @@ def layout(out):
 def burst(start, end, size):
     return track(key(0, display=NOTHING, ease="hold"), key(start, display=0, scale=.3, ease="out"),
                  key(end, scale=size, opacity=0, display=NOTHING))
+
+
+def glide(start, end, y):
+    return track(key(start, position=(-250, y), scale=0),
+                 key((start + end) / 2, position=(0, y), scale=1.2, rotation=90),
+                 key(end, position=(250, y), scale=0, rotation=180))
 
 
 def add_outcome(rig, name, words, size, fill, light, raised):
@@ -108,12 +113,11 @@ def add_outcome(rig, name, words, size, fill, light, raised):
         additive=True)
     add("ring", shockwave(200, light), burst(landing, 1, (4.4, 2)), additive=True)
     add("spray", spray(256, 3, light, 30), burst(landing, 1.1, (3, 1.6)), additive=True)
-    add("words", lettering, track(key(.1, scale=2.6, opacity=0, ease="in"), key(landing, scale=.94, opacity=255,
-                                                                               ease="back"), key(.55, scale=1)))
+    add("words", lettering, track(key(.1, scale=2.6, opacity=0, ease="in"),
+                                  key(landing, scale=.94, opacity=255, ease="back"), key(.55, scale=1)))
     add("flash", lettering, track(key(0, display=NOTHING, ease="hold"), key(landing, display=0, ease="out"),
                                   key(.8, scale=(1.12, 1.4), opacity=0, display=NOTHING)), additive=True)
-    add("glint", sparkle(96, light), track(key(.6, position=(-250, size * .3), scale=0), key(.92, position=(0, size * .3),
-        scale=1.2, rotation=90), key(1.24, position=(250, size * .3), scale=0, rotation=180)), additive=True)
+    add("glint", sparkle(96, light), glide(.6, end, size * .3), additive=True)
     play(rig, name, end, BANNER_SPEED, tracks)
 
 

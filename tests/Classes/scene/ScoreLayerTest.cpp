@@ -1,0 +1,191 @@
+#include "OverlayTest.h"
+#include "data/UserDataManager.h"
+#include "scene/ResultRules.h"
+
+using namespace engine;
+
+namespace {
+
+using Holdings = std::map<std::string, int>;
+
+class Result : public OverlayTest {
+protected:
+    using OverlayTest::OverlayTest;
+
+    static constexpr Vec2 kMiddleChest{325, 495};
+
+    void win(int sceneId, int score) {
+        UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, sceneId + 1);
+        enterBattle(sceneId);
+        awaitPlay();
+        HudLayer::getInstance()->pauseGame();
+        HudLayer::getInstance()->setScore(score);
+        HudLayer::getInstance()->ShowGameWin();
+        wait(1);
+    }
+
+    void lose(int score) {
+        awaitPlay();
+        beShotDown();
+        HudLayer::getInstance()->setScore(score);
+        ASSERT_TRUE(until("ScoreLayer", 5));
+        wait(3);
+    }
+
+    // What the player has of everything that a chest can hold, by the icon that stands for it.
+    static Holdings holdings() {
+        return {{"update_icon_gold.png", gold()},
+                {"game_start_sbjy.png", store::balance(item::kDoubleScoreBoost)},
+                {"game_start_wdfh.png", store::balance(item::kSprintBoost)},
+                {"game_start_hlqk.png", store::balance(item::kFullFireBoost)},
+                {"reborn_fh.png", store::balance(item::kReviveCount)},
+                {"reborn_cjfh.png", store::balance(item::kSuperReviveCount)},
+                {"update_protect.png", store::balance(item::kShieldCharge)},
+                {"update_kill.png", store::balance(item::kStrikeCharge)},
+                {"icon_item_xtlb.png", UserDataManager::sharedUserDataManager()->getPhysical()}};
+    }
+
+    // Adds the rewards that can be seen, each as its icon and the product of its "X" numbers.
+    static Holdings plusShownRewards(Holdings held) {
+        for (Node* group : visibleNodes()) {
+            if (group->getName() != "reward") continue;
+            int count = 1;
+            for (Node* part : group->getChildren()) {
+                if (auto* label = dynamic_cast<Label*>(part)) count *= std::stoi(label->getText().substr(1));
+            }
+            const Vec2 shown = dynamic_cast<Sprite&>(*group->getChildren().back()).getPicture().rect.origin;
+            for (auto& [icon, amount] : held) amount += frames().find(icon).rect.origin == shown ? count : 0;
+        }
+        return held;
+    }
+
+    static std::string tipOn(std::string_view button) {
+        return dynamic_cast<RichText&>(*find(button)->getChildren().back()).getText();
+    }
+};
+
+class ResultAtHeight : public Result, public testing::WithParamInterface<float> {
+protected:
+    ResultAtHeight() : Result(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, ResultAtHeight, testing::Values(960, 1386));
+
+TEST_P(ResultAtHeight, OneChestPaysWhatItShowsAndOnlyAFirstClearPaysItsBonus) {
+    launchToHub();
+    for (const char* paid : {"210", "10"}) {
+        win(3, 480);
+        const Holdings before = holdings();
+        tap({235, 495});
+        EXPECT_EQ(holdings(), before);
+        tap(kMiddleChest);
+        tap({145, 495});
+        tap("btn_buy");
+        wait(1);
+        EXPECT_NE(holdings(), before);
+        EXPECT_EQ(holdings(), plusShownRewards(before));
+
+        const int goldBefore = gold();
+        wait(6);
+        EXPECT_EQ(textOf("score_text_num"), "480");
+        EXPECT_EQ(textOf("gold_text_num"), paid);
+        EXPECT_EQ(gold() - goldBefore, std::stoi(paid));
+        tap("btn_plane");
+        ASSERT_TRUE(until("MainLayer", 0.1));
+        EXPECT_EQ(gold() - goldBefore, std::stoi(paid));
+    }
+}
+
+TEST_F(Result, OpeningAllPaysWhatItShowsFromTheFirstTimeOn) {
+    launchToHub();
+    for (const char* hint : {"text_1", "text_2"}) {
+        win(0, 0);
+        EXPECT_TRUE(find(hint));
+        tap("btn_buy");
+        tap(kMiddleChest);
+        wait(2);
+        Holdings expected = plusShownRewards(holdings());
+        EXPECT_EQ(expected["update_kill.png"], store::balance(item::kStrikeCharge) + 10);
+        wait(3.5);
+        expected["update_icon_gold.png"] += std::stoi(textOf("gold_text_num"));
+        EXPECT_EQ(holdings(), expected);
+        tap("btn_3");
+        ASSERT_TRUE(until("MainLayer", 0.1));
+    }
+}
+
+TEST_F(Result, ClosingTheGameAmongTheChestsKeepsTheWinAndItsGold) {
+    launchToHub();
+    win(0, 4800);
+    const int goldBefore = gold();
+    close();
+    launch();
+    EXPECT_EQ(setting(saved::kPassId), 1);
+    EXPECT_EQ(gold(), goldBefore + 200);
+}
+
+TEST_F(Result, ANewPlayersChestsWaitForTheTutorial) {
+    set(saved::kBuyPlaneGuide, false);
+    launchToHub();
+    win(0, 0);
+    const Holdings before = holdings();
+    tap(kMiddleChest);
+    tap("btn_buy");
+    ASSERT_TRUE(until("GuideLayer", 1));
+    tap({320, 900});
+    wait(3);
+    EXPECT_EQ(holdings(), before);
+    tap(kMiddleChest);
+    EXPECT_NE(holdings(), before);
+}
+
+TEST_F(Result, AWinsTipsNameTheGoldAndLeadToTheSkills) {
+    give(item::kGold, 50000);
+    launchToHub();
+    win(0, 0);
+    tap(kMiddleChest);
+    wait(7);
+    EXPECT_THAT(tipOn("btn_1"), testing::HasSubstr(std::to_string(gold())));
+    tapTogether("btn_2", "btn_skill");
+    const auto isSkills = [](const Node* node) { return classOf(*node) == "PlaneUpdateLayer"; };
+    EXPECT_EQ(std::ranges::count_if(visibleNodes(), isSkills), 1);
+}
+
+TEST_F(Result, ALossPaysForItsScoreAndItsTipsLeadToPlanesAndMissions) {
+    enterBattle();
+    const int goldBefore = gold();
+    lose(1000);
+    EXPECT_FALSE(find("btn_buy"));
+    EXPECT_EQ(gold(), goldBefore + 20);
+    EXPECT_EQ(setting(saved::kPassId), 0);
+
+    tap("btn_2");
+    wait(0.1);
+    EXPECT_EQ(store::balance(item::kPlane4), 1);
+    tap("btn_1");
+    EXPECT_TRUE(until("PlaneMissionLayer", 2));
+}
+
+TEST_F(Result, TwoFingersGoBackOneScreen) {
+    launchToHub();
+    tap({540, 65});
+    ASSERT_TRUE(until("SelectLayer", 2));
+    enterBattle();
+    lose(0);
+    tapTogether("btn_3", "btn_restart");
+    wait(0.1);
+    EXPECT_TRUE(find("SelectLayer"));
+}
+
+TEST_F(Result, OnlyALongerExpeditionIsANewBest) {
+    for (const auto& [distance, isBest] : {std::pair{900, true}, {900, false}, {500, false}}) {
+        enterExpedition();
+        lose(distance);
+        EXPECT_EQ(find("new_distance") != nullptr, isBest) << distance;
+        EXPECT_EQ(setting(saved::kBestDistance), 900);
+        tap("btn_restart");
+        ASSERT_TRUE(until("MainLayer", 0.1));
+    }
+}
+
+}  // namespace
