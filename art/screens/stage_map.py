@@ -121,7 +121,7 @@ def stage_button(k):
         icon("img_lock", "glyph_lock.png", at(0, 0), 42,
              children=[icon("", "count_disc.png", (21, 20), 62, z=-1)] if is_boss else []),
         icon("img_cleared", "mark_done.png", at(reach * .76, reach * .66), 38, visible=False),
-        image("img_next", "select_you.png", at(-reach - 18, reach * .9), visible=False),
+        image("img_next", "select_you.png", at(-reach - 28, -8), visible=False),
     ])
 
 
