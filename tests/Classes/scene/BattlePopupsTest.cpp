@@ -21,12 +21,12 @@ TEST_F(Pause, HoldsTheBattleThroughAPackAndShowsItOnResuming) {
     tap("pause_btn_go");
     EXPECT_FALSE(find("PauseLayer"));
     EXPECT_TRUE(battleRuns());
-    EXPECT_EQ(HudLayer::getInstance()->getLblProtect()->getText(), "12");
+    EXPECT_EQ(hud().getLblProtect()->getText(), "12");
 }
 
 TEST_F(Pause, LeavingPaysNothingAndFreesTheBattle) {
     playBattle();
-    HudLayer::getInstance()->setScore(4800);
+    hud().setScore(4800);
     const int goldBefore = gold();
     pause();
     tap("pause_btn_exit");

@@ -1,16 +1,12 @@
 // The fixture of the tests of what lies over a battle. It brings the battle to the moment at which an overlay opens.
 #pragma once
 
-#include "battle/GameLayer.h"
-#include "battle/HudLayer.h"
-#include "battle/LoadingScene.h"
-#include "battle/Player.h"
+#include "../battle/BattleTest.h"
 #include "engine/Ui.h"
-#include "support/GameTest.h"
 
-class OverlayTest : public GameTest {
+class OverlayTest : public BattleTest {
 protected:
-    explicit OverlayTest(float designHeight = 960) : GameTest(designHeight) { beVeteran(); }
+    using BattleTest::BattleTest;
 
     // Ends when the count-down has run for a second and takes touches.
     void enterBattle(int sceneId = 0, GameType type = GameType::Stage) {
@@ -20,9 +16,9 @@ protected:
         ASSERT_TRUE(until([] { return !engine::director().isInTransition(); }, 2));
     }
 
-    void enterExpedition() { enterBattle(24, GameType::Expedition); }
+    void enterExpedition() { enterBattle(kExpeditionSceneId, GameType::Expedition); }
     void awaitPlay() {
-        ASSERT_TRUE(until([] { return GameLayer::getInstance()->getIsStart(); }, 8));
+        ASSERT_TRUE(until([] { return field().getIsStart(); }, 8));
     }
 
     void playBattle(int sceneId = 0) {
@@ -33,7 +29,7 @@ protected:
     void beShotDown() {
         ASSERT_TRUE(until(
             [] {
-                if (!GameLayer::isDie) Player::getInstance()->hurt(1e6f);
+                if (!GameLayer::isDie) plane().hurt(1e6f);
                 return find("RebornLayer") != nullptr;
             },
             10));
@@ -52,8 +48,7 @@ protected:
     bool battleRuns() {
         const auto places = [] {
             std::vector<engine::Vec2> all;
-            GameLayer::getInstance()->forEachInDrawingOrder(
-                [&](engine::Node& node) { all.push_back(node.getPosition()); });
+            field().forEachInDrawingOrder([&](engine::Node& node) { all.push_back(node.getPosition()); });
             return all;
         };
         const auto before = places();

@@ -18,16 +18,16 @@ protected:
         UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, sceneId + 1);
         enterBattle(sceneId);
         awaitPlay();
-        HudLayer::getInstance()->pauseGame();
-        HudLayer::getInstance()->setScore(score);
-        HudLayer::getInstance()->ShowGameWin();
+        hud().pauseGame();
+        hud().setScore(score);
+        hud().ShowGameWin();
         wait(1);
     }
 
     void lose(int score) {
         awaitPlay();
         beShotDown();
-        HudLayer::getInstance()->setScore(score);
+        hud().setScore(score);
         ASSERT_TRUE(until("ScoreLayer", 5));
         wait(3);
     }
@@ -96,6 +96,33 @@ TEST_P(ResultAtHeight, OneChestPaysWhatItShowsAndOnlyAFirstClearPaysItsBonus) {
     }
 }
 
+TEST_F(Result, AStageIsFlownFromTheTitleToItsGoldAndBackToTheHub) {
+    launchToHub();
+    tap({540, 65});
+    ASSERT_TRUE(until("SelectLayer", 2));
+    wait(2);
+    tap({320, 65});
+    for (int touches = 0; touches < 10 && find("SelectLayer"); ++touches) {
+        wait(1.5);
+        if (find("Storylayer")) tap({320, 480});
+    }
+    ASSERT_TRUE(until("StartCountDownLayer", 10));
+    setPilot(true);
+    ASSERT_TRUE(until("btn_buy", 400));
+    setPilot(false);
+    wait(1);
+    tap(kMiddleChest);
+    const int goldBefore = gold();
+    wait(7);
+
+    const int score = std::stoi(textOf("score_text_num"));
+    EXPECT_GT(score, 0);
+    tap("btn_plane");
+    ASSERT_TRUE(until("MainLayer", 0.1));
+    EXPECT_EQ(gold(), goldBefore + score / 48 + 100);
+    EXPECT_EQ(setting(saved::kPassId), 1);
+}
+
 TEST_F(Result, OpeningAllPaysWhatItShowsFromTheFirstTimeOn) {
     launchToHub();
     for (const char* hint : {"text_1", "text_2"}) {
@@ -147,8 +174,7 @@ TEST_F(Result, AWinsTipsNameTheGoldAndLeadToTheSkills) {
     wait(7);
     EXPECT_THAT(tipOn("btn_1"), testing::HasSubstr(std::to_string(gold())));
     tapTogether("btn_2", "btn_skill");
-    const auto isSkills = [](const Node* node) { return classOf(*node) == "PlaneUpdateLayer"; };
-    EXPECT_EQ(std::ranges::count_if(visibleNodes(), isSkills), 1);
+    EXPECT_EQ(countNodes("PlaneUpdateLayer"), 1);
 }
 
 TEST_F(Result, ALossPaysForItsScoreAndItsTipsLeadToPlanesAndMissions) {

@@ -6,7 +6,7 @@ namespace {
 class StartCountDown : public OverlayTest {
 protected:
     static bool counting() { return find("StartCountDownLayer") != nullptr; }
-    static bool started() { return GameLayer::getInstance()->getIsStart(); }
+    static bool started() { return field().getIsStart(); }
 
     void leaveBattle() {
         engine::director().popScene();
@@ -25,12 +25,12 @@ TEST_F(StartCountDown, EndsAtFourSecondsAndThePlaneFiresAtSeven) {
     EXPECT_TRUE(counting());
     wait(0.3);
     EXPECT_FALSE(counting());
-    EXPECT_THAT(takeSounds(), testing::Contains(testing::EndsWith("count_down.ogg")).Times(3));
+    EXPECT_EQ(timesPlayed("count_down.ogg"), 3);
     wait(2.7);
     EXPECT_FALSE(started());
     wait(0.3);
     EXPECT_TRUE(started());
-    EXPECT_EQ(GameLayer::getInstance()->getScale(), 1);
+    EXPECT_EQ(field().getScale(), 1);
 }
 
 TEST_F(StartCountDown, AHeldBoostStopsTheCountAndDraggingOffSpendsNothing) {
@@ -63,7 +63,7 @@ TEST_F(StartCountDown, TwoFingersSpendOneBoostWhichServesOneBattle) {
     EXPECT_TRUE(find("Wingman"));
     EXPECT_FALSE(flag(saved::kBulletMaxLv));
     awaitPlay();
-    EXPECT_EQ(Player::getInstance()->getCurFireLv(), 5);
+    EXPECT_EQ(plane().getCurFireLv(), 5);
 }
 
 TEST_F(StartCountDown, AMissingBoostComesWithOneTycoonPack) {
@@ -77,7 +77,7 @@ TEST_F(StartCountDown, AMissingBoostComesWithOneTycoonPack) {
     EXPECT_EQ(store::balance(item::kSprintBoost), 4);
     EXPECT_EQ(store::balance(item::kDoubleScoreBoost), 5);
     awaitPlay();
-    EXPECT_GT(GameLayer::getInstance()->getSprintDur(), 5);
+    EXPECT_GT(field().getSprintDur(), 5);
 }
 
 TEST_F(StartCountDown, EachGiftPaysWhatItShowsOnce) {
