@@ -68,7 +68,7 @@ void GuideLayer::registerTouch() {
 }
 
 void GuideLayer::onTouchEnded(const Touch& touch) {
-    GameUtils::playEffect("button.ogg");
+    GameUtils::playEffect(kClickSound);
     guideEndWithIdx(curGuideIdx);
     if (curGuideIdx >= kFirstStepBeyondTheScript || curGuideIdx == kPackGiftStep) return;
     if (waitsForSpotlight()) {

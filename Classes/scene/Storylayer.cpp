@@ -9,6 +9,7 @@
 #include "engine/action/Actions.h"
 #include "scene/Popup.h"
 #include "scene/Speech.h"
+#include "services/GameButton.h"
 #include "services/GameUtils.h"
 #include "services/ResMgr.h"
 
@@ -86,7 +87,7 @@ void Storylayer::onTouchEnded() {
     } else if (line == end) {
         enterGame();
     }
-    GameUtils::playEffect("button.ogg");
+    GameUtils::playEffect(kClickSound);
 }
 
 void Storylayer::enterGame() {

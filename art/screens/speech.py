@@ -19,7 +19,9 @@ def speech_box(text_name, speaker, colour, at, words_left, drop=40, children=(),
     middle = words_left + SPEECH[0] / 2, 80
     words = text(text_name, "", (middle[0] - 125, middle[1] + drop), 24, size=SPEECH, color=WHITE,
                  anchor=(.5 - 125 / SPEECH[0], .5 + drop / SPEECH[1]))
-    return glass("bg", at, BOX, [label("", speaker, (words_left, 144), 20, colour, "left"), words, children], **fields)
+    backing = glass("", (BOX[0] / 2, BOX[1] / 2), BOX, z=-1)  # a second pane, so that nothing shows through the words
+    name = label("", speaker, (words_left, 144), 20, colour, "left")
+    return glass("bg", at, BOX, [backing, name, words, children], **fields)
 
 
 @recipe

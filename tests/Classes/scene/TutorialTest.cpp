@@ -1,0 +1,152 @@
+#include <set>
+
+#include "data/UserDataManager.h"
+#include "engine/Ui.h"
+#include "scene/GuideLayer.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+const std::set kShownSteps{-1, 0, 1, 2, 4, 6, 7, 9, 11, 13, 15, 16, 18, 20, 21, 23, 24, 26, 28, 29, 31, 33, 35, 36};
+
+// Plays from an empty save as a new player does, touching only what the screen shows.
+class Tutorial : public GameTest, public testing::WithParamInterface<float> {
+protected:
+    Tutorial() : GameTest(GetParam()) {}
+
+    static UserDataManager& user() { return *UserDataManager::sharedUserDataManager(); }
+    static int stepShown() { return find<GuideLayer>() ? find<GuideLayer>()->getCurGuideIdx() : kNone; }
+    static bool isDone() {
+        return user().isStartGuideDone() && user().isItemGuideDone() && user().isUpdateGuideDone() &&
+               user().isRebornGuideDone() && user().isBuyPlaneGuideDone() && user().isTipGuideDone() &&
+               user().isModeGuideDone();
+    }
+
+    void playUntil(const std::function<bool()>& goal) {
+        for (int turn = 0; !goal(); ++turn) {
+            ASSERT_LT(turn, 10000) << "stuck, with step " << stepShown();
+            find<GuideLayer>() ? followTutorial() : playOn();
+        }
+    }
+
+    void restart() {
+        expectNothingMissing();
+        setPilot(false);
+        close();
+        launchToHub();
+    }
+
+    std::set<int> stepsSeen;
+    bool closesAtEachNewStep = false;
+
+private:
+    static constexpr int kNone = -100;
+
+    void followTutorial() {
+        setPilot(false);
+        wait(1);
+        const bool isNew = stepsSeen.insert(stepShown()).second;
+        if (isNew && closesAtEachNewStep) {
+            tap({5, 500});  // which saves the step, and moves a text on
+            return restart();
+        }
+        if (find("btn_gift")) return tap("btn_gift");
+        if (const Node* spotlight = find("spotlight")) {
+            EXPECT_TRUE(isOverAControl(centreOf(*spotlight))) << "step " << stepShown();
+            return tap("spotlight");
+        }
+        const auto* words = dynamic_cast<RichText*>(find("rich_text"));
+        ASSERT_TRUE(words && !words->getText().empty() && words->getTextSize().y <= 86) << "step " << stepShown();
+        tap("rich_text");
+    }
+
+    static bool isOverAControl(Vec2 point) {
+        return std::ranges::any_of(visibleNodes(), [point](Node* node) {
+            return (dynamic_cast<Button*>(node) || dynamic_cast<MenuItem*>(node)) && node->containsWorldPoint(point);
+        });
+    }
+
+    // One look at a screen without the tutorial. It stops short of a touch when the tutorial comes up meanwhile.
+    void playOn() {
+        const bool fighting = find("HudLayer") && !find("ScoreLayer") && !find("StartCountDownLayer");
+        // The revive lesson needs a death, which is possible once the upgrade lesson is over.
+        setPilot(fighting && (!user().isUpdateGuideDone() || user().isRebornGuideDone()));
+        if (until([] { return find<GuideLayer>() != nullptr; }, 1) || fighting) return;
+
+        for (const char* button : {"pop_btn_ok", "btn_get", "offer_claim", "Storylayer"}) {
+            if (find(button)) return tap(button);
+        }
+        const bool expeditionIsDue =
+            user().getPassId() >= 12 && user().isUpdateGuideDone() && user().isRebornGuideDone();
+        if (find("ScoreLayer")) {
+            if (find("btn_buy")) return tap({145, 495});  // the first chest
+            if (until([] { return find<GuideLayer>() != nullptr; }, 3)) return;
+            return tap("btn_plane");
+        }
+        if (find("SelectLayer")) return tap("btn_start");
+        // That lesson keeps out of the way of a login reward, so it waits for the next start.
+        if (find("MainLayer")) expeditionIsDue ? restart() : tap("btn_mode_2");
+    }
+};
+
+TEST_P(Tutorial, LeadsANewPlayerThroughAllSevenParts) {
+    launchToHub();
+    playUntil([] { return stepShown() == 9; });
+    EXPECT_EQ(store::balance(item::kPlane4), 1);
+    EXPECT_EQ(store::balance(item::kFullFireBoost), 1);
+    EXPECT_EQ(gold(), 500 + 2000 + 100);
+
+    playUntil([] { return user().isItemGuideDone(); });
+    EXPECT_EQ(store::balance(item::kShieldCharge), 2);
+    EXPECT_EQ(store::balance(item::kStrikeCharge), 2);
+
+    playUntil([] { return stepShown() == 18; });
+    const int goldBeforeTheFreeLevels = gold();
+    playUntil([] { return user().isUpdateGuideDone(); });
+    EXPECT_EQ(gold(), goldBeforeTheFreeLevels);
+    EXPECT_EQ(store::balance(item::kPlane1Level), 1);
+    EXPECT_EQ(store::balance(item::kKillSkillLevel), 1);
+
+    playUntil(isDone);
+    EXPECT_EQ(stepsSeen, kShownSteps);
+    EXPECT_TRUE(until("StartCountDownLayer", 5));
+    EXPECT_EQ(textsSentTo("startLevel").back(), "0 - 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignHeight, Tutorial, testing::Values(960, 1386));
+
+using TutorialMishaps = Tutorial;
+
+TEST_P(TutorialMishaps, ClosingTheGameAtAnyStepLeavesNobodyStuck) {
+    closesAtEachNewStep = true;
+    launchToHub();
+    playUntil(isDone);
+}
+
+TEST_P(TutorialMishaps, AtTheTopLevelsTheFreeUpgradesGiveAndBuyNothing) {
+    beVeteran();
+    set(saved::kUpdateGuide, false);
+    set(saved::kLastGuideId, 17);
+    give(item::kPlane1Level, 19);
+    give(item::kKillSkillLevel, 5);
+    launchToHub();
+    playUntil([] { return user().isUpdateGuideDone(); });
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(store::balance(item::kPlane1Level), 19);
+    EXPECT_EQ(store::balance(item::kKillSkillLevel), 5);
+}
+
+TEST_P(TutorialMishaps, ATouchOutsideTheSpotlightOnlySavesTheStep) {
+    launchToHub();
+    playUntil([] { return stepShown() == 2; });
+    tap({320, 65});
+    EXPECT_EQ(stepShown(), 2);
+    EXPECT_EQ(setting(saved::kLastGuideId), 2);
+    EXPECT_EQ(find("PlaneUpdateLayer"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignHeight, TutorialMishaps, testing::Values(960));
+
+}  // namespace
