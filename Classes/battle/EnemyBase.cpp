@@ -41,6 +41,7 @@ bool EnemyBase::init(int id) {
     hpBarBg = Sprite::create("enemy_hp_bar_bg.png");
     hpBar = ProgressBar::create("enemy_hp_bar.png");
     showHpBar(false);
+    drawArea();
     return true;
 }
 
@@ -218,10 +219,10 @@ void LastEnemy::die() {
     EffectManager::createBigExplosion(getPosition());
     Vec3 tumble;
     for (int axis = 0; axis < 3; ++axis) tumble[axis] = 360 + 600 * drawShare();
-    run(sequence(delay(deathDelay()),
-                 together(sineOut(moveTo(2, getPosition() - Vec2(0, 200))), sineOut(scaleTo(2, 0.3f)),
-                          rotateBy(2, tumble)),
-                 call([this] { fall(); })));
+    run(sequence(
+        delay(deathDelay()),
+        together(sineOut(moveTo(2, getPosition() - Vec2(0, 200))), sineOut(scaleTo(2, 0.3f)), rotateBy(2, tumble)),
+        call([this] { fall(); })));
 }
 
 void LastEnemy::fall() {

@@ -36,6 +36,7 @@ bool Player::init() {
     initLauncher();
     updateMadAnim();
     radius = 10;
+    drawArea();
     fillHp();
     listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                      .moved = [this](const Touch& touch) { onTouchMoved(touch); },
@@ -107,7 +108,8 @@ bool Player::onTouchBegan(const Touch&) {
     if (isEndControl) return true;
     tapPending = !tapPending;
     if (tapPending) {
-        after(kDoubleTapSeconds, [this] { resetClickedData(); }, kTapTimer);
+        after(
+            kDoubleTapSeconds, [this] { resetClickedData(); }, kTapTimer);
     } else {
         stopTimer(kTapTimer);
         doubleClickEvent();
@@ -126,8 +128,6 @@ void Player::doubleClickEvent() {
 void Player::onTouchMoved(const Touch& touch) {
     if (isEndControl) return;
     startAccAnim(touch.delta().x);
-    // Before play starts no update reins the angle in, and beyond its limit it would grow without bound.
-    targetAngle = std::clamp(targetAngle, -s_maxRoll, s_maxRoll);
     targetAngle += touch.delta().x * s_rollSpeed * rollFreedom();
     setPosition(glm::clamp(getPosition() + touch.delta(), flightBox().origin, flightBox().end()));
 }

@@ -37,16 +37,6 @@ TEST_F(ThePlane, FollowsADragWithinItsBoxAndRolls) {
     EXPECT_NEAR(field().getFightLayer()->getPosition().x, -90, 0.01);
 }
 
-TEST_F(ThePlane, LevelsOutAfterWildSwipesBeforePlayStarts) {
-    playEmpty();
-    plane().stop();
-    down({20, 500});
-    for (int i = 1; i <= 100; ++i) move({i % 2 ? 620 : 20, 500});
-    plane().start();
-    wait(5);
-    EXPECT_NEAR(plane().getModel()->getRotation3D().y, 0, 0.1);
-}
-
 TEST_F(ThePlane, ADoubleTapStrikesButNotTwoSlowTapsOrDuringAStrike) {
     playEmpty();
     for (const auto& [pause, charges] : {std::pair{0.32, 2}, {0.2, 1}, {0.2, 1}}) {

@@ -1,8 +1,6 @@
 // The wave director in both modes, the obstacle waves, and whole battles flown by the pilot.
 #include "BattleTest.h"
-#include "battle/Boss.h"
 #include "battle/ObstacleLauncher.h"
-#include "data/ParamManager.h"
 #include "engine/text/Label.h"
 
 using namespace engine;
@@ -20,8 +18,11 @@ TEST_F(Waves, ARowLeavesAGapOfTheRightWidth) {
         int enemyId;
         std::size_t planets, enemies;
     };
-    for (const Row& row : {Row{Type::PlanetRows, -1, 5, 0}, {Type::PlanetRows, 3, 5, 2}, {Type::PlanetRows, 10, 5, 1},
-                           {Type::EnemyRows, 1, 0, 6}, {Type::EnemyRows, 10, 0, 5}}) {
+    for (const Row& row : {Row{Type::PlanetRows, -1, 5, 0},
+                           {Type::PlanetRows, 3, 5, 2},
+                           {Type::PlanetRows, 10, 5, 1},
+                           {Type::EnemyRows, 1, 0, 6},
+                           {Type::EnemyRows, 10, 0, 5}}) {
         const _ObstacleWaveInfo wave{0, 1, -1, -1, row.enemyId, 0, 400, 450};
         ObstacleLauncher::create(row.type, &wave)->startLaunch();
         EXPECT_THAT(ObstacleController::_obstacles, SizeIs(row.planets));
@@ -48,6 +49,29 @@ TEST_F(Waves, AMeteorShowerTalksWarnsAndHoldsBackTheEnemies) {
     EXPECT_EQ(field().getCurNormalWave(), 0);
     wait(0.2);
     EXPECT_EQ(field().getCurNormalWave(), 1);
+}
+
+TEST_F(Waves, TheBossWaitsForAnEmptyFieldAndItsMeteorsAndTheWinForTheFlyOut) {
+    giveEveryUpgrade();
+    setPilot(true);
+    play(7, 3);
+    ASSERT_TRUE(until([] { return !ObstacleController::_obstacles.empty(); }, 600));
+    EXPECT_EQ(field().getCurNormalWave(), field().getSceneInfo()->norWaveCount);
+    EXPECT_EQ(find<EnemyBase>(), nullptr);
+    ASSERT_TRUE(until([] { return hud().getBossHpBg()->isVisible(); }, 60));
+    EXPECT_THAT(ObstacleController::_obstacles, IsEmpty());
+    wait(3.9);
+    EXPECT_FALSE(plane().getEnableShoot());
+
+    ASSERT_TRUE(until([] { return plane().getIsEndControl(); }, 600));
+    const Vec2 last = plane().getPosition();
+    drag({320, 480}, {420, 480});
+    wait(1.7);
+    EXPECT_EQ(plane().getPosition(), last);
+    wait(2);
+    EXPECT_THAT(plane().getPosition(), IsAt(0, 680));
+    EXPECT_FALSE(find("ScoreLayer"));
+    EXPECT_TRUE(until("ScoreLayer", 0.2));
 }
 
 TEST_F(Waves, AnExpeditionCountsDistanceAndDropsObstaclesAtItsMarks) {
