@@ -33,7 +33,9 @@ TEST_F(Collision, EnemyShotsAccelerateButNeverCrawlOrTurn) {
         Vec2 velocity, accel;
         float speedAfterASecond;
     };
-    for (const Case& c : {Case{{0, -300}, {50, 0}, 300}, {{0, -300}, {0, 100}, 200}, {{0, -150}, {0, 100}, 120},
+    for (const Case& c : {Case{{0, -300}, {50, 0}, 300},
+                          {{0, -300}, {0, 100}, 200},
+                          {{0, -150}, {0, 100}, 120},
                           {{0, -100}, {0, -50}, 150}}) {
         Bullet* shot = addEnemyShot({200, 400}, c.velocity, c.accel);
         wait(1);
@@ -43,7 +45,7 @@ TEST_F(Collision, EnemyShotsAccelerateButNeverCrawlOrTurn) {
 
 TEST_F(Collision, ShotsLeaveAtTheBoundsAndComeBackFromTheirPool) {
     Bullet* kept = addEnemyShot({380, 0});
-    Bullet* gone = addEnemyShot({380.5f, 0}, {0, -10}, {0, -10});
+    const RefPtr<Bullet> gone = addEnemyShot({380.5f, 0}, {0, -10}, {0, -10});
     gone->setRotation(45);
     step();
     EXPECT_THAT(shots(), ElementsAre(kept));
