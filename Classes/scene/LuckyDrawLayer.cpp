@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "data/ItemIds.h"
 #include "data/UserDataManager.h"
 #include "engine/Engine.h"
@@ -155,7 +157,9 @@ void LuckyDrawLayer::selectAnimCB() {
     if (stepCount == totalSteps) {
         run(sequence(delay(0.5f), call([this] { openLuckyResult(); })));
     } else {
-        run(sequence(delay(pauseAfterMove(stepCount, totalSteps)), call([this] { selectAnimCB(); })));
+        // A delay lasts until the next whole step, which over so many moves would draw the spin out.
+        const float pause = std::round(pauseAfterMove(stepCount, totalSteps) / kStepSeconds) * kStepSeconds;
+        run(sequence(delay(pause), call([this] { selectAnimCB(); })));
     }
 }
 

@@ -1,8 +1,6 @@
 // Building the hub, and its slide-in.
 #include "scene/MainLayer.h"
 
-#include <fmt/format.h>
-
 #include "data/Codes.h"
 #include "engine/Engine.h"
 #include "scene/LuckyDrawLayer.h"
@@ -142,14 +140,15 @@ void MainLayer::initBtns() {
 
 void MainLayer::initAttributePanel() {
     m_attributePanel = m_btnsRoot->child<Widget>("main_top_root");
-    const auto attribute = [this](const char* name) {
-        return Attribute{m_attributePanel->child<LoadingBar>(fmt::format("bar_{}", name)),
-                         m_attributePanel->child<Text>(fmt::format("lable_{}", name))};
-    };
-    m_power = attribute("power");
-    m_hp = attribute("hp");
-    m_score = attribute("score");
-    m_gold = attribute("gold");
+    m_attributePanel->child<ImageView>("mian_bg")->enableNineSlice();
+    m_barPower = m_attributePanel->child<LoadingBar>("bar_power");
+    m_barHp = m_attributePanel->child<LoadingBar>("bar_hp");
+    m_barScore = m_attributePanel->child<LoadingBar>("bar_score");
+    m_barGold = m_attributePanel->child<LoadingBar>("bar_gold");
+    m_lblPower = m_attributePanel->child<Text>("lable_power");
+    m_lblHp = m_attributePanel->child<Text>("lable_hp");
+    m_lblScore = m_attributePanel->child<Text>("lable_score");
+    m_lblGold = m_attributePanel->child<Text>("lable_gold");
 
     m_btnBuy = popup::bind(m_attributePanel, "btn_buy", this, &MainLayer::touchBuyButton);
     m_lblCost = m_btnBuy->child<BitmapText>("lable_cost");

@@ -82,10 +82,6 @@ private:
     // Passing this many stages opens expedition mode.
     static constexpr int kStagesForExpedition = 12;
 
-    struct Attribute {
-        engine::LoadingBar* bar = nullptr;
-        engine::Text* label = nullptr;
-    };
     struct ActiveBullet {
         engine::RefPtr<engine::Sprite> picture;
         engine::Node* model;
@@ -162,7 +158,14 @@ private:
     engine::Widget* m_btnsRoot = nullptr;
     engine::Widget* m_attributePanel = nullptr;
     engine::Widget* m_modePanel = nullptr;
-    Attribute m_power, m_hp, m_score, m_gold;
+    engine::LoadingBar* m_barPower = nullptr;
+    engine::LoadingBar* m_barHp = nullptr;
+    engine::LoadingBar* m_barScore = nullptr;
+    engine::LoadingBar* m_barGold = nullptr;
+    engine::Text* m_lblPower = nullptr;
+    engine::Text* m_lblHp = nullptr;
+    engine::Text* m_lblScore = nullptr;
+    engine::Text* m_lblGold = nullptr;
     engine::Widget* m_btnBuy = nullptr;
     engine::ImageView* m_imgCollectText = nullptr;
     engine::ImageView* m_imgCostType = nullptr;

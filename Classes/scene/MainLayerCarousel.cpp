@@ -116,17 +116,17 @@ void MainLayer::updataInfo() {
 }
 
 void MainLayer::showAttributes() {
-    const auto show = [](const Attribute& attribute, float percent, float bonus) {
-        attribute.bar->setPercent(percent);
-        attribute.label->setText(fmt::format("+{:.0f}%", bonus * 100));
+    const auto show = [](LoadingBar* bar, float percent, Text* label, float bonus) {
+        bar->setPercent(percent);
+        label->setText(fmt::format("+{:.0f}%", bonus * 100));
     };
     const _PlaneInfo& plane = m_planeInfo;
     const auto level = static_cast<float>(plane.level);
     const float attackWeight = plane.id == 3 ? 6 : 2;
-    show(m_power, plane.attack * attackWeight / 16, plane.base.attackGrowth * level);
-    show(m_hp, plane.hp / 80, plane.base.hpGrowth * level);
-    show(m_score, plane.scoreBonus * 100, plane.scoreBonus);
-    show(m_gold, plane.goldBonus * 100, plane.goldBonus);
+    show(m_barPower, plane.attack * attackWeight / 16, m_lblPower, plane.base.attackGrowth * level);
+    show(m_barHp, plane.hp / 80, m_lblHp, plane.base.hpGrowth * level);
+    show(m_barScore, plane.scoreBonus * 100, m_lblScore, plane.scoreBonus);
+    show(m_barGold, plane.goldBonus * 100, m_lblGold, plane.goldBonus);
 }
 
 void MainLayer::showBuyButton() {

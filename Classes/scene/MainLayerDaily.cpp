@@ -125,6 +125,7 @@ void MainLayer::initBackReward() {
     backReward->swallowTouches();
 
     Widget* root = popup::addCentredLayout(backReward, "PopUI_BackReward.ExportJson");
+    root->child<ImageView>("bg")->enableNineSlice();
     root->child<BitmapText>("num_hour")->setText(std::to_string(m_backHours));
     root->child<Text>("num_gold")->setText(fmt::format("+{}", m_backHours * daily::kGoldPerHourAway));
     root->child<Button>("btn")->onTap([this, backReward] { onBackRewardCollect(backReward); });

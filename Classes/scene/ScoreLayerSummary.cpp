@@ -24,34 +24,39 @@ constexpr std::array kAdviceButtons{"btn_1", "btn_2", "btn_3"};
 
 constexpr Color kCyan{0, 216, 255}, kYellow{246, 232, 0}, kOrange{235, 105, 0};
 
-// A tip is the three texts KEY_1 to KEY_3, of which the middle one stands out and may name the player's gold.
+struct RichTextBase_T {
+    const char* textKey;  // its text may name the player's gold
+    Color segmentColour;
+};
+
 struct Text_T {
-    std::string_view key;
-    Color middleColour;
+    RichTextBase_T parts[3];
 };
 
 // By AdviceTip, from 1.
+// clang-format off
 constexpr Text_T adviceTipTable[] = {
-    {"text_win_1", kYellow},  {"text_win_2", kOrange},  {"text_win_3", kYellow},  {"text_win_4", kOrange},
-    {"text_fail_1", kOrange}, {"text_fail_2", kYellow}, {"text_fail_3", kOrange}, {"text_fail_4", kYellow},
+    {{{"text_win_1_1",  kCyan}, {"text_win_1_2",  kYellow}, {"text_win_1_3",  kCyan}}},
+    {{{"text_win_2_1",  kCyan}, {"text_win_2_2",  kOrange}, {"text_win_2_3",  kCyan}}},
+    {{{"text_win_3_1",  kCyan}, {"text_win_3_2",  kYellow}, {"text_win_3_3",  kCyan}}},
+    {{{"text_win_4_1",  kCyan}, {"text_win_4_2",  kOrange}, {"text_win_4_3",  kCyan}}},
+    {{{"text_fail_1_1", kCyan}, {"text_fail_1_2", kOrange}, {"text_fail_1_3", kCyan}}},
+    {{{"text_fail_2_1", kCyan}, {"text_fail_2_2", kYellow}, {"text_fail_2_3", kCyan}}},
+    {{{"text_fail_3_1", kCyan}, {"text_fail_3_2", kOrange}, {"text_fail_3_3", kCyan}}},
+    {{{"text_fail_4_1", kCyan}, {"text_fail_4_2", kYellow}, {"text_fail_4_3", kCyan}}},
 };
+// clang-format on
 
 UserDataManager& user() {
     return *UserDataManager::sharedUserDataManager();
 }
 
 RichText* adviceText(AdviceTip tip) {
-    const Text_T& entry = adviceTipTable[static_cast<int>(tip) - 1];
-    const auto part = [&](int number) {
-        return ResMgr::getInstance()->getString(fmt::format("{}_{}", entry.key, number));
-    };
     RichText* text = RichText::create();
-    const auto append = [text](std::string words, Color colour) {
-        text->append({1, colour, 255, std::move(words), "Helvetica", 27});
-    };
-    append(part(1), kCyan);
-    append(result::withNumber(part(2), user().getGoldCount()), entry.middleColour);
-    append(part(3), kCyan);
+    for (const auto& [textKey, segmentColour] : adviceTipTable[static_cast<int>(tip) - 1].parts) {
+        const std::string words = result::withNumber(ResMgr::getInstance()->getString(textKey), user().getGoldCount());
+        text->append({1, segmentColour, 255, words, "Helvetica", 27});
+    }
     text->setPosition({265, 35});
     return text;
 }

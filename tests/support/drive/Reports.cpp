@@ -91,7 +91,9 @@ void reportState(Json& json, Harness& game) {
             });
         }
     });
-    json.field("sounds", game.takeSounds());
+    json.arrayField("sounds", [&] {
+        for (const std::filesystem::path file : game.takeSounds()) json.value(file.filename().string());
+    });
     json.field("missing", missingAssets());
     if (GameLayer::getInstance()) json.objectField("battle", [&] { reportBattle(json); });
 }

@@ -25,7 +25,7 @@ public:
     Vec2 point() { return {next<float>(), next<float>()}; }
     bool startsWithNumber() {
         const int first = (_line >> std::ws).peek();
-        return std::isdigit(first) || first == '-';
+        return std::isdigit(first) || first == '-' || first == '.';
     }
     std::string rest() {
         std::string text;
@@ -59,7 +59,9 @@ void table(Harness&, Words& words, Json& json) {
 }
 
 void until(Harness& game, Words& words, Json&) {
-    const std::string name = words.next();
+    // A name may have a blank in it.
+    std::string name = words.next();
+    while (!words.startsWithNumber()) name += ' ' + words.next();
     if (!game.until(name, words.next<double>())) throw std::runtime_error("the time ran out waiting for " + name);
 }
 

@@ -23,6 +23,18 @@ int stepsIn(double seconds) {
     return static_cast<int>(std::lround(std::clamp(seconds, 0.0, 1e6) * kStepsPerSecond));
 }
 
+bool isCalled(const Node& node, std::string_view name) {
+    return node.getName() == name || Rig::classOf(node) == name;
+}
+
+Node* topmost(const std::function<bool(const Node&)>& matches) {
+    const std::vector<Node*> nodes = Rig::visibleNodes();
+    for (Node* node : nodes | std::views::reverse) {
+        if (matches(*node)) return node;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Color Screenshot::at(Vec2 point) const {
@@ -98,7 +110,11 @@ void Rig::tap(Vec2 point) {
 }
 
 void Rig::tap(std::string_view name) {
-    const Node* node = find(name);
+    // A scroll view's pages repeat their names, and most of them lie off the screen.
+    const Rect screen{{0, 0}, visibleSize()};
+    const Node* node =
+        topmost([&](const Node& each) { return isCalled(each, name) && screen.contains(centreOf(each)); });
+    if (!node) node = find(name);
     if (!node) throw std::runtime_error("no visible node is called " + std::string(name));
     tap(centreOf(*node));
 }
@@ -125,11 +141,7 @@ std::vector<Node*> Rig::visibleNodes() {
 }
 
 Node* Rig::find(std::string_view name) {
-    const std::vector<Node*> nodes = visibleNodes();
-    for (Node* node : nodes | std::views::reverse) {
-        if (node->getName() == name || classOf(*node) == name) return node;
-    }
-    return nullptr;
+    return topmost([name](const Node& node) { return isCalled(node, name); });
 }
 
 std::string Rig::classOf(const Node& node) {

@@ -35,7 +35,8 @@ public:
     void move(engine::Vec2 point, int finger = 0);
     void up(engine::Vec2 point, int finger = 0);
     void tap(engine::Vec2 point);
-    // At the centre of the topmost visible node of that name or class; throws if there is none.
+    // At the centre of the topmost visible node of that name or class, on the screen for choice; throws if there is
+    // none.
     void tap(std::string_view name);
     void drag(engine::Vec2 from, engine::Vec2 to, int moves = 10);
     void back();
