@@ -35,13 +35,6 @@ void main() {
 })";
 
 constexpr std::string_view kFragmentSource = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-uniform highp sampler2D u_texture;
-#else
-precision mediump float;
-uniform sampler2D u_texture;
-#endif
 uniform vec4 u_tint;
 uniform vec4 u_glow;
 varying vec2 v_texCoord;
@@ -60,7 +53,7 @@ void main() {
 })";
 
 struct Lighting {
-    RefPtr<ShaderProgram> program = ShaderProgram::create(kVertexSource, kFragmentSource);
+    RefPtr<ShaderProgram> program = ShaderProgram::createTextured(kVertexSource, kFragmentSource);
     int tint = program->uniformLocation("u_tint");
     int glow = program->uniformLocation("u_glow");
 

@@ -30,14 +30,7 @@ void main() {
 })";
 
 ShaderProgram* quadProgram(const std::string& fragmentBody) {
-    return ShaderProgram::create(kVertexSource, R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-uniform highp sampler2D u_texture;
-#else
-precision mediump float;
-uniform sampler2D u_texture;
-#endif
+    return ShaderProgram::createTextured(kVertexSource, R"(
 varying vec4 v_color;
 varying vec2 v_texCoord;
 void main() {)" + fragmentBody + "}");

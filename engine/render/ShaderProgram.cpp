@@ -48,6 +48,18 @@ void upload(int location, Vec4 value) {
 
 }  // namespace
 
+ShaderProgram* ShaderProgram::createTextured(std::string_view vertexSource, std::string_view fragmentSource) {
+    return create(vertexSource, R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+uniform highp sampler2D u_texture;
+#else
+precision mediump float;
+uniform sampler2D u_texture;
+#endif
+)" + std::string(fragmentSource));
+}
+
 ShaderProgram* ShaderProgram::createFromFiles(std::string_view vertexFile, std::string_view fragmentFile) {
     const auto vertex = readAsset(vertexFile), fragment = readAsset(fragmentFile);
     if (!vertex || !fragment) return nullptr;

@@ -22,6 +22,8 @@ public:
     static ShaderProgram* create(std::string_view vertexSource, std::string_view fragmentSource) {
         return make<ShaderProgram>(vertexSource, fragmentSource);
     }
+    // As `create`, with the best precision that the GL has and u_texture declared ahead of the fragment source.
+    static ShaderProgram* createTextured(std::string_view vertexSource, std::string_view fragmentSource);
     static ShaderProgram* createFromFiles(std::string_view vertexFile, std::string_view fragmentFile);
     bool init(std::string_view vertexSource, std::string_view fragmentSource);
     ~ShaderProgram() override;

@@ -11,8 +11,6 @@ public:
     static ClippingNode* createInverted(Node* stencil) { return make<ClippingNode>(stencil); }
     bool init(Node* stencil);
 
-    Node* getStencil() const { return _stencil; }
-
 protected:
     void drawTree(Renderer& renderer, const Mat4& transform) override;
 

@@ -17,7 +17,6 @@ public:
     // Both keep the distance from the top. The inner position's y runs from (height - inner height) there to 0.
     void setContentSize(Vec2 size) override;
     void setInnerHeight(float height);
-    float getInnerHeight() const { return _innerHeight; }
     // 0 is the top, 100 the bottom.
     void jumpToPercent(float percent);
 
