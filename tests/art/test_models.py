@@ -3,8 +3,12 @@
     test_models.py ASSETS
 """
 import json
+import re
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -28,11 +32,16 @@ def volume(corners):
     return np.linalg.det(corners).sum() / 6
 
 
-def tracks(file):
-    """Every animated channel of a binary glTF, as (times, values)."""
+def chunks(file):
+    """The JSON document and the binary buffer of a binary glTF."""
     data = file.read_bytes()
     length, = struct.unpack_from("<I", data, 12)
-    document, buffer = json.loads(data[20:20 + length]), data[28 + length:]
+    return json.loads(data[20:20 + length]), data[28 + length:]
+
+
+def tracks(file):
+    """Every animated channel of a binary glTF, as (times, values)."""
+    document, buffer = chunks(file)
 
     def read(index):
         accessor = document["accessors"][index]
@@ -80,6 +89,26 @@ class Clips(unittest.TestCase):
                 with self.subTest(file.name):
                     self.assertEqual(times[-1], 10)
                     np.testing.assert_allclose(values[-1], values[0], atol=1e-5)
+
+
+class AnotherReader(unittest.TestCase):
+    def test_every_model_loads_whole_in_a_reader_that_is_not_ours(self):
+        files = sorted(ASSETS.rglob("*.c3b"))
+        self.assertEqual(len(files), 10)
+        with tempfile.TemporaryDirectory() as folder:
+            for file in files:
+                with self.subTest(file.name):
+                    # The other reader knows the format only by its usual extension.
+                    copy = Path(shutil.copy(file, Path(folder) / (file.stem + ".glb")))
+                    report = subprocess.run(["assimp", "info", str(copy)], capture_output=True, text=True)
+                    self.assertEqual(report.returncode, 0, report.stdout + report.stderr)
+                    counts = dict(re.findall(r"^(Meshes|Animations|Textures \(embed\.\)):\s+(\d+)$",
+                                             report.stdout, re.MULTILINE))
+                    document, _ = chunks(file)
+                    primitives = sum(len(mesh["primitives"]) for mesh in document["meshes"])
+                    self.assertEqual(int(counts["Meshes"]), primitives)
+                    self.assertEqual(int(counts["Animations"]), len(document.get("animations", [])))
+                    self.assertEqual(int(counts["Textures (embed.)"]), len(document.get("images", [])))
 
 
 if __name__ == "__main__":
