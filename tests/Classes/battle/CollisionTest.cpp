@@ -21,11 +21,16 @@ TEST_F(Collision, AShotHitsOneActiveEnemyNormalOnesFirst) {
     addPlayerShot({0, 200});
     Bullet* passing = addPlayerShot({200, 200});
     Bullet* grazing = addPlayerShot({0, 200 + newer->getRadius() + 10});
+    EnemyBase* doomed = addEnemy(21, {-200, 200});
+    addPlayerShot({-200, 200})->setDamage(1e6);
     step();
     EXPECT_THAT((std::array{last->getHp(), older->getHp(), newer->getHp()}), ElementsAre(7500, 7500, 7500 - 65));
     EXPECT_THAT(shots(), ElementsAre(passing, grazing));
     EXPECT_TRUE(newer->getHpBar()->isVisible());
+    // The shot that destroys its enemy leaves the flash and the hit sound to the enemy's own death.
+    EXPECT_FALSE(doomed->getIsAlive());
     EXPECT_EQ(timesPlayed("hit_1.ogg"), 1);
+    EXPECT_EQ(countNodes("BulletExplosion"), 1);
 }
 
 TEST_F(Collision, EnemyShotsAccelerateButNeverCrawlOrTurn) {

@@ -3,6 +3,7 @@
 #include "battle/Boss.h"
 #include "battle/BulletLauncher.h"
 #include "battle/OrbitManager.h"
+#include "data/ParamManager.h"
 
 using namespace engine;
 using namespace testing;
@@ -38,11 +39,16 @@ TEST_F(Enemies, EachPatternFiresItsBurst) {
     field().setIsStart(false);  // no pass: the shots stay where they were fired
     for (int pattern = 0; const Burst& burst : bursts) {
         SCOPED_TRACE(pattern);
+        // One volley goes at once; n volleys take n intervals, the first coming one interval after the launch.
+        const _LauncherInfo& row = *ParamManager::getLauncherParam(pattern);
+        const int burstSteps = row.shots == 1 ? 0 : static_cast<int>(std::lround(row.shots * row.interval * 60));
         EnemyBase* enemy = addEnemy(0, plane().getFightPosition() + Vec2(300, 300));
         BulletLauncher* launcher = enemy->addChild(BulletLauncher::create(pattern++, 0));
         EXPECT_FALSE(launcher->isLaunchEnd());
         launcher->launch();
-        ASSERT_TRUE(until([&] { return launcher->isLaunchEnd(); }, 3));
+        int stepsTaken = 0;
+        for (; !launcher->isLaunchEnd() && stepsTaken <= burstSteps; ++stepsTaken) step();
+        ASSERT_EQ(stepsTaken, burstSteps);
         ASSERT_EQ(std::ssize(shots()), burst.bullets);
         const Bullet& last = *shots().back();
         EXPECT_THAT(last.getPosition() - enemy->getPosition(), IsAt(burst.lastOffset.x, burst.lastOffset.y));
