@@ -20,9 +20,21 @@ bool Effect3DOutline::init() {
     if (!program) return false;
     programState = ProgramState::create(program);
     for (const AttributeLayout& layout : Mesh::attributes()) programState->setAttribute(layout);
-    setOutlineColor(Vec3(1));
-    setOutlineWidth(1);
+    programState->setUniform("OutLineColor", outlineColor);
+    programState->setUniform("OutlineWidth", outlineWidth);
     return true;
+}
+
+void Effect3DOutline::setOutlineColor(Vec3 colour) {
+    if (colour == outlineColor) return;
+    outlineColor = colour;
+    programState->setUniform("OutLineColor", colour);
+}
+
+void Effect3DOutline::setOutlineWidth(float width) {
+    if (width == outlineWidth) return;
+    outlineWidth = width;
+    programState->setUniform("OutlineWidth", width);
 }
 
 void Effect3DOutline::drawWithSprite(EffectSprite3D* sprite, const Mat4& transform) {

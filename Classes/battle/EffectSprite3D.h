@@ -29,9 +29,13 @@ public:
     bool init();
 
     // Red, green and blue from 0 to 1.
-    void setOutlineColor(engine::Vec3 colour) { programState->setUniform("OutLineColor", colour); }
-    void setOutlineWidth(float width) { programState->setUniform("OutlineWidth", width); }
+    void setOutlineColor(engine::Vec3 colour);
+    void setOutlineWidth(float width);
     void drawWithSprite(EffectSprite3D* sprite, const engine::Mat4& transform) override;
+
+private:
+    engine::Vec3 outlineColor{1};
+    float outlineWidth = 1;
 };
 
 class EffectSprite3D : public engine::Model {

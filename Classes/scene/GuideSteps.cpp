@@ -44,6 +44,7 @@ struct GuideScript {
         Effect effect = nullptr;  // runs before anything is shown; an acting step has been saved by then
         Vec2 point{};
         Vec2 (*findPoint)(GuideLayer&) = nullptr;
+        bool keepsLook = false;  // the panel and the spotlight stay as the step before left them
     };
     static const Step* find(int number);
 
@@ -158,7 +159,7 @@ const GuideScript::Step* GuideScript::find(int number) {
         {21, Spotlight,        nullptr, {320, 65}},
         {22, Acting,           press<MainLayer, &MainLayer::touchSkillButton>},
         {23, Spotlight,        waitForRows, {460, 300}},
-        {24, Spotlight,        buyStrikeLevel, {65, 70}},
+        {24, Spotlight,        buyStrikeLevel, {65, 70}, nullptr, true},
         {25, Acting,           press<PlaneUpdateLayer, &PlaneUpdateLayer::touchBackButton>},
         {26, Text},
         {27, Acting,           finishPart<&User::setUpdateGuide>},
@@ -198,8 +199,10 @@ void GuideLayer::guideStartWithIdx(int number) {
 
     const bool hasText = step->kind == Text || step->kind == TextAndSpotlight;
     const bool hasSpotlight = step->kind == Spotlight || step->kind == TextAndSpotlight;
-    rootWidget->setVisible(hasText);
-    spotlightNode->setVisible(hasSpotlight);
+    if (!step->keepsLook) {
+        rootWidget->setVisible(hasText);
+        spotlightNode->setVisible(hasSpotlight);
+    }
     if (step->effect) step->effect(*this);
     if (hasText) showRichText(number);
     if (hasText && hasSpotlight) removePanelDimming();

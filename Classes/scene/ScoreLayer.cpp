@@ -24,10 +24,12 @@ bool awaitsChestGuide() {
     return !LoadingScene::isExpedition() && !UserDataManager::sharedUserDataManager()->isBuyPlaneGuideDone();
 }
 
-// The battlefield stays in view, but the bars and buttons would clash with the banner and the ways out.
+// The battlefield stays in view, but the bars and buttons would clash with the banner and the ways out, and so would a
+// talk that the end of the battle has frozen halfway.
 void hideDisplay(const HudLayer& hud) {
     for (Node* part : hud.getChildren()) {
-        if (part != hud.getGameLayer() && part->getZOrder() < HudLayer::kPopupZ) part->setVisible(false);
+        const bool isTalk = part->getTag() == static_cast<int>(NodeTag::Story);
+        if (part != hud.getGameLayer() && (part->getZOrder() < HudLayer::kPopupZ || isTalk)) part->setVisible(false);
     }
 }
 

@@ -192,6 +192,15 @@ TEST_F(Result, ALossPaysForItsScoreAndItsTipsLeadToPlanesAndMissions) {
     EXPECT_TRUE(until("PlaneMissionLayer", 2));
 }
 
+TEST_F(Result, ATalkThatTheLossCutsShortIsNotLeftBehindIt) {
+    UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, 2);
+    enterBattle(1);
+    awaitPlay();
+    ASSERT_TRUE(until("Storylayer", 5));
+    lose(0);
+    EXPECT_FALSE(find("Storylayer"));
+}
+
 TEST_F(Result, TwoFingersGoBackOneScreen) {
     launchToHub();
     tap({540, 65});
