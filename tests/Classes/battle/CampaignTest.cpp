@@ -121,7 +121,7 @@ protected:
     int gold = 0;
 };
 
-TEST_F(Campaign, EveryStageIsWonWithTheLevelsThatTheStagesBeforeHaveBought) {
+TEST_F(Campaign, AStraightPlayerWinsEveryStageAndOnlyTheLastBossIsAWall) {
     if (const char* when = std::getenv("CAMPAIGN_CLOCK")) setClock(when);
     setPilot(true);
     std::vector<Flight> flights;
@@ -139,6 +139,8 @@ TEST_F(Campaign, EveryStageIsWonWithTheLevelsThatTheStagesBeforeHaveBought) {
         const int firstClear = ParamManager::getPassRewardGold(stage, false);
         flights.push_back(fly(stage, planeId));
         EXPECT_TRUE(flights.back().won) << "stage " << stage;
+        // Only the last boss may stop a player who has bought no more than this.
+        if (stage < kStageCount - 1) EXPECT_LE(flights.back().revives + flights.back().bossRevives, 2) << stage;
         gold += result::battleGold(flights.back().score, firstClear, false) + kChestGold;
         if (stage % kStagesPerChapter == kStagesPerChapter - 1) gold += kDailyMissionGold;
     }
