@@ -121,7 +121,7 @@ protected:
     int gold = 0;
 };
 
-TEST_F(Campaign, AStraightPlayerWinsEveryStageAndOnlyTheLastBossIsAWall) {
+TEST_F(Campaign, AStraightPlayerWinsEveryStageAndNeedsRevivesOnlyForTheLastBoss) {
     if (const char* when = std::getenv("CAMPAIGN_CLOCK")) setClock(when);
     setPilot(true);
     std::vector<Flight> flights;
