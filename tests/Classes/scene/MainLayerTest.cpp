@@ -36,6 +36,11 @@ protected:
         set(saved::kPhysical, points);
         set(saved::kPhysicalTime, countdown);
     }
+    static bool showsVipBadge() {
+        const Picture shown = static_cast<Button*>(find("btn_vip"))->getPictureNode()->getPicture();
+        const Picture badge = frames().find("vip_icon.png");
+        return shown.texture == badge.texture && shown.rect.origin == badge.rect.origin;
+    }
     void visitMap() {
         tapAndSettle("btn_mode_2");
         ASSERT_TRUE(find("SelectLayer"));
@@ -231,8 +236,16 @@ TEST_F(HubTest, TheVipPopupBlocksTheHubAndStaysUntilClosed) {
     EXPECT_EQ(store::balance(item::kShieldCharge), 12);
     EXPECT_TRUE(flag(saved::kVip));
     EXPECT_EQ(find("btn_vip")->getScale3D(), Vec3(1)) << "the pulse ends at rest";
+    EXPECT_TRUE(showsVipBadge());
     tapAndSettle("offer_close");
     EXPECT_FALSE(find("VipPopup"));
+
+    comeBackAt("2027-03-01T10:05:00");
+    EXPECT_TRUE(showsVipBadge());
+    for (int i = 0; i < 4; ++i) {
+        wait(0.25);
+        EXPECT_EQ(find("btn_vip")->getScale3D(), Vec3(1)) << "a VIP's badge does not pulse";
+    }
 }
 
 TEST_F(HubTest, TheMoreButtonsGiveGoldAndUnlimitedStaminaOnce) {
