@@ -1,6 +1,7 @@
 #include "scene/MainLayer.h"
 
 #include <map>
+#include <set>
 
 #include "battle/LoadingScene.h"
 #include "scene/ScoreLayer.h"
@@ -246,6 +247,29 @@ TEST_F(HubTest, TheVipPopupBlocksTheHubAndStaysUntilClosed) {
         wait(0.25);
         EXPECT_EQ(find("btn_vip")->getScale3D(), Vec3(1)) << "a VIP's badge does not pulse";
     }
+}
+
+TEST_F(HubTest, TheLuckyDrawButtonOpensOnAReleaseAndTwinklesOnEitherWay) {
+    const auto twinkles = [this] {
+        std::set<std::pair<float, float>> shown;
+        for (int i = 0; i < kStepsPerSecond; ++i) {
+            step();
+            const Rect rect = static_cast<Button*>(find("btn_luckydraw"))->getPictureNode()->getPicture().rect;
+            shown.emplace(rect.origin.x, rect.origin.y);
+        }
+        return shown.size() == 2;
+    };
+    launchToHub();
+    const Vec2 button = centreOf(*find("btn_luckydraw"));
+    down(button);
+    move({320, 600});
+    up({320, 600});
+    EXPECT_FALSE(find("LuckyDrawLayer")) << "a touch dragged off";
+    EXPECT_TRUE(twinkles());
+
+    tap(button);
+    EXPECT_TRUE(find("LuckyDrawLayer"));
+    EXPECT_TRUE(twinkles());
 }
 
 TEST_F(HubTest, TheMoreButtonsGiveGoldAndUnlimitedStaminaOnce) {
