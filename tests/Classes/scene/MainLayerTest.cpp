@@ -203,6 +203,22 @@ TEST_F(HubTest, ALockedExpeditionOffersItsPackAndThenStartsWithoutStamina) {
     EXPECT_EQ(setting(saved::kPhysicalTime), -1);
 }
 
+TEST_F(HubTest, TheModeButtonsLeaveTheHubOnceAnEntry) {
+    set(saved::kPassId, 12);
+    launchToHub();
+    for (int entry = 0; entry < 2; ++entry) {
+        // As the tutorial presses them, several in one step.
+        MainLayer* hub = MainLayer::running();
+        hub->touchStageButton(nullptr, TouchEventType::Ended);
+        hub->touchExpeditionModeButton(nullptr, TouchEventType::Ended);
+        hub->touchStageButton(nullptr, TouchEventType::Ended);
+        wait(1);
+        EXPECT_EQ(director().getRunningScene()->getTag(), static_cast<int>(NodeTag::StageMapScene));
+        tapAndSettle("btn_back");
+        ASSERT_TRUE(MainLayer::running());
+    }
+}
+
 TEST_F(HubTest, TwelveStagesOpenTheExpeditionOnceAndItsTutorial) {
     set(saved::kPassId, 12);
     set(saved::kModeGuide, false);
