@@ -140,4 +140,16 @@ TEST_F(HubPopupsTest, TheSwitchesSurviveARestart) {
     EXPECT_THAT(takeSounds(), testing::IsEmpty());
 }
 
+TEST_F(HubPopupsTest, MusicSwitchedOnWaitsForTheNextScreenThatPlaysIt) {
+    set(saved::kMusic, false);
+    launchToHub();
+    tapAndSettle("btn_setting");
+    takeSounds();
+    tapAndSettle("music_check_box");
+    tapAndSettle("btn_close");
+    EXPECT_THAT(takeSounds(), testing::Not(testing::Contains(testing::EndsWith("game_bg.ogg"))));
+    tapAndSettle("btn_mode_2");
+    EXPECT_THAT(takeSounds(), testing::Contains(testing::EndsWith("game_bg.ogg")));
+}
+
 }  // namespace
