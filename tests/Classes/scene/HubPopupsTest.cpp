@@ -26,6 +26,17 @@ Goods gainedBy(const std::function<void()>& act) {
     return gains;
 }
 
+std::vector<int> highlightedDays(const PlaneRewardLayer& popup) {
+    std::vector<int> days;
+    for (int day = 1; day <= 7; ++day) {
+        const Node* cell = popup.getChildren().front()->child("item_" + std::to_string(day));
+        if (showsFrame(cell->child<ImageView>("day_bg")->getPicture(), "reward_itembg_on.png")) {
+            days.push_back(day);
+        }
+    }
+    return days;
+}
+
 TEST_F(HubPopupsTest, NoPopupLetsATouchThrough) {
     launchToHub();
     const std::array<std::array<const char*, 3>, 4> popups{{
@@ -99,6 +110,8 @@ TEST_F(HubPopupsTest, EightDaysOfLoginsPayTheSevenRewardsOnceEach) {
         auto* popup = find<PlaneRewardLayer>();
         ASSERT_TRUE(popup);
         EXPECT_EQ(std::ranges::count(visibleNodes(), "image_get", &Node::getName), day - 1);
+        EXPECT_EQ(highlightedDays(*popup), day == 4 ? std::vector<int>() : std::vector{day})
+            << "the plane keeps its look";
         tap({610, 40});
         const Goods paid = gainedBy([&] {
             tapAndSettle("btn_get");

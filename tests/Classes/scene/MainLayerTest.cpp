@@ -38,9 +38,7 @@ protected:
         set(saved::kPhysicalTime, countdown);
     }
     static bool showsVipBadge() {
-        const Picture shown = static_cast<Button*>(find("btn_vip"))->getPictureNode()->getPicture();
-        const Picture badge = frames().find("vip_icon.png");
-        return shown.texture == badge.texture && shown.rect.origin == badge.rect.origin;
+        return showsFrame(static_cast<Button*>(find("btn_vip"))->getPictureNode()->getPicture(), "vip_icon.png");
     }
     void visitMap() {
         tapAndSettle("btn_mode_2");
