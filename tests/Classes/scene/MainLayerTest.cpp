@@ -436,3 +436,64 @@ TEST_F(HubTest, ThePlanesFireOnceALoopFromPooledBullets) {
     EXPECT_GT(watch(7), 8u);
     EXPECT_EQ(bulletsByType, firstLoop);
 }
+
+TEST_F(HubTest, TheShowcaseSweepsTheRedPlanesOuterGunsAndFiresRingsFromEachPlane) {
+    struct Shot {
+        const Node* bullet;
+        Vec2 from;  // the plane stands at (320, 230)
+        float rotation;
+        // Units a second, while the bullet is still the one that was fired a step ago.
+        float speed() const { return glm::distance(bullet->getPosition() - Vec2(320, 230), from) * kStepsPerSecond; }
+    };
+    launchToHub();
+    const auto& pages = find<PageView>()->getChildren();
+    std::map<const Node*, std::set<const Node*>> before;
+    // The bullets of a type that a page has gained in the last step. Bullets are pooled, so they are seen once.
+    const auto fired = [&](int page, int type) {
+        std::vector<Shot> shots;
+        std::set<const Node*> now;
+        for (const Node* child : pages[page]->getChildren()) {
+            if (!dynamic_cast<const Sprite*>(child)) continue;
+            now.insert(child);
+            if (child->getTag() == type && !before[pages[page]].contains(child)) {
+                shots.push_back({child, child->getPosition() - Vec2(320, 230), child->getRotation()});
+            }
+        }
+        before[pages[page]] = now;
+        return shots;
+    };
+    const auto along = [](Vec2 direction) { return glm::degrees(std::atan2(direction.x, direction.y)); };
+    const std::array<Vec2, 8> sweep{
+        {{-454, 891}, {-326, 946}, {-191, 982}, {-52, 999}, {122, 993}, {259, 966}, {391, 921}, {454, 891}}};
+
+    std::vector<std::vector<Shot>> volleys;
+    std::vector<Shot> ring;
+    float ringSpeed = 0;
+    while (volleys.size() < 9) {
+        ASSERT_LT(director().getStepCount(), 20 * kStepsPerSecond) << "the planes did not fire";
+        step();
+        if (!ring.empty() && ringSpeed == 0) ringSpeed = ring.front().speed();
+        if (auto shots = fired(0, 11); !shots.empty()) volleys.push_back(shots);
+        if (auto shots = fired(2, 22); ring.empty()) ring = shots;
+    }
+    step();
+    EXPECT_NEAR(volleys.back().front().speed(), 1500, 1);
+    EXPECT_NEAR(ringSpeed, 1000, 1);
+    // The right gun, then the left one: the first volley, the eighth and the ninth.
+    for (const auto& [volley, right, left] : {std::tuple{0, 0, 7}, std::tuple{7, 7, 0}, std::tuple{8, 6, 1}}) {
+        SCOPED_TRACE(volley);
+        ASSERT_EQ(volleys[volley].size(), 2u);
+        for (const auto& [bullet, from, rotation] : volleys[volley]) {
+            EXPECT_THAT(from, IsAt(from.x > 0 ? 95 : -95, 60));
+            EXPECT_NEAR(rotation, along(sweep[from.x > 0 ? right : left]), 0.01);
+        }
+    }
+
+    std::set<std::pair<float, float>> starts;
+    for (const auto& [bullet, from, rotation] : ring) {
+        starts.emplace(from.x, from.y);
+        EXPECT_NEAR(rotation, along(from), 0.01);
+    }
+    EXPECT_EQ(starts, (std::set<std::pair<float, float>>{
+                          {0, 50}, {50, 50}, {50, 0}, {50, -50}, {0, -50}, {-50, -50}, {-50, 0}, {-50, 50}}));
+}
