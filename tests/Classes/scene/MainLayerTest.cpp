@@ -293,7 +293,10 @@ TEST_F(HubTest, TheMoreButtonsGiveGoldAndUnlimitedStaminaOnce) {
     EXPECT_EQ(store::balance(item::kSuperGoldPack), 1);
     EXPECT_EQ(shown("label_goldcount"), std::to_string(gold()));
 
-    tapStaminaMore();
+    down({270, visibleSize().y - 30});
+    wait(0.5);
+    EXPECT_EQ(store::balance(item::kAllStaminaPack), 1) << "the stamina pack opens as the finger goes down";
+    up({270, visibleSize().y - 30});
     wait(1);
     EXPECT_EQ(shown("label_experience"), "10/10");
     EXPECT_FALSE(find("stamina_clock"));
@@ -308,7 +311,9 @@ TEST_F(HubTest, StaminaCountsDownOnScreenUntilItIsFull) {
     launchToHub();  // five seconds on the title, one in the hub
     wait(0.5);
     EXPECT_EQ(shown("stamina_clock"), "1:34");
-    wait(94);
+    wait(29);
+    EXPECT_EQ(shown("stamina_clock"), "1:5");
+    wait(65);
     EXPECT_EQ(shown("label_experience"), "9/10");
     EXPECT_EQ(setting(saved::kPhysical), 9);
     wait(301);
