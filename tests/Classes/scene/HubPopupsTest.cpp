@@ -128,6 +128,20 @@ TEST_F(HubPopupsTest, EightDaysOfLoginsPayTheSevenRewardsOnceEach) {
     EXPECT_FALSE(find<PlaneRewardLayer>());
 }
 
+TEST_F(HubPopupsTest, TheLoginRewardLeadsANewPlayerToTheTutorialBeforeTheHoursAway) {
+    set(saved::kStartGuide, false);
+    set(saved::kRewardDay, 1);
+    set(saved::kLastYear, 2027);
+    set(saved::kLastDay, 59);
+    set(saved::kLastExitSecond, 10 * 3600);
+    setClock("2027-03-01T13:00:00");
+    launchToHub();
+    tapAndSettle("btn_get");
+    tapAndSettle("pop_btn_ok");
+    EXPECT_TRUE(find("GuideLayer"));
+    EXPECT_FALSE(find("num_hour"));
+}
+
 TEST_F(HubPopupsTest, TheSwitchesSurviveARestart) {
     const auto switches = [] {
         return std::pair(static_cast<CheckBox*>(find("music_check_box"))->isSelected(),
