@@ -1,8 +1,15 @@
 // The fixture of tests that start on the hub, as a player who has finished the tutorial.
 #pragma once
 
+#include "engine/render/Picture.h"
 #include "engine/text/Lettering.h"
 #include "support/GameTest.h"
+
+// Whether a picture is that frame of a loaded sheet.
+inline bool showsFrame(const engine::Picture& picture, std::string_view frame) {
+    const engine::Picture wanted = engine::frames().find(frame);
+    return picture.texture == wanted.texture && picture.rect.origin == wanted.rect.origin;
+}
 
 class FromHubTest : public GameTest {
 protected:

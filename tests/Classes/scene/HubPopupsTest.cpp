@@ -26,6 +26,17 @@ Goods gainedBy(const std::function<void()>& act) {
     return gains;
 }
 
+std::vector<int> highlightedDays(const PlaneRewardLayer& popup) {
+    std::vector<int> days;
+    for (int day = 1; day <= 7; ++day) {
+        const Node* cell = popup.getChildren().front()->child("item_" + std::to_string(day));
+        if (showsFrame(cell->child<ImageView>("day_bg")->getPicture(), "reward_itembg_on.png")) {
+            days.push_back(day);
+        }
+    }
+    return days;
+}
+
 TEST_F(HubPopupsTest, NoPopupLetsATouchThrough) {
     launchToHub();
     const std::array<std::array<const char*, 3>, 4> popups{{
@@ -99,6 +110,8 @@ TEST_F(HubPopupsTest, EightDaysOfLoginsPayTheSevenRewardsOnceEach) {
         auto* popup = find<PlaneRewardLayer>();
         ASSERT_TRUE(popup);
         EXPECT_EQ(std::ranges::count(visibleNodes(), "image_get", &Node::getName), day - 1);
+        EXPECT_EQ(highlightedDays(*popup), day == 4 ? std::vector<int>() : std::vector{day})
+            << "the plane keeps its look";
         tap({610, 40});
         const Goods paid = gainedBy([&] {
             tapAndSettle("btn_get");
@@ -113,6 +126,20 @@ TEST_F(HubPopupsTest, EightDaysOfLoginsPayTheSevenRewardsOnceEach) {
         comeBackAt("2027-03-0" + std::to_string(day + 1) + "T10:00:00");
     }
     EXPECT_FALSE(find<PlaneRewardLayer>());
+}
+
+TEST_F(HubPopupsTest, TheLoginRewardLeadsANewPlayerToTheTutorialBeforeTheHoursAway) {
+    set(saved::kStartGuide, false);
+    set(saved::kRewardDay, 1);
+    set(saved::kLastYear, 2027);
+    set(saved::kLastDay, 59);
+    set(saved::kLastExitSecond, 10 * 3600);
+    setClock("2027-03-01T13:00:00");
+    launchToHub();
+    tapAndSettle("btn_get");
+    tapAndSettle("pop_btn_ok");
+    EXPECT_TRUE(find("GuideLayer"));
+    EXPECT_FALSE(find("num_hour"));
 }
 
 TEST_F(HubPopupsTest, TheSwitchesSurviveARestart) {
@@ -138,6 +165,18 @@ TEST_F(HubPopupsTest, TheSwitchesSurviveARestart) {
     restart();
     EXPECT_EQ(switches(), std::pair(true, false));
     EXPECT_THAT(takeSounds(), testing::IsEmpty());
+}
+
+TEST_F(HubPopupsTest, MusicSwitchedOnWaitsForTheNextScreenThatPlaysIt) {
+    set(saved::kMusic, false);
+    launchToHub();
+    tapAndSettle("btn_setting");
+    takeSounds();
+    tapAndSettle("music_check_box");
+    tapAndSettle("btn_close");
+    EXPECT_THAT(takeSounds(), testing::Not(testing::Contains(testing::EndsWith("game_bg.ogg"))));
+    tapAndSettle("btn_mode_2");
+    EXPECT_THAT(takeSounds(), testing::Contains(testing::EndsWith("game_bg.ogg")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scene/MainLayer.h"
 
 #include <map>
+#include <set>
 
 #include "battle/LoadingScene.h"
 #include "scene/ScoreLayer.h"
@@ -35,6 +36,9 @@ protected:
         set(saved::kLastExitSecond, 10 * 3600);
         set(saved::kPhysical, points);
         set(saved::kPhysicalTime, countdown);
+    }
+    static bool showsVipBadge() {
+        return showsFrame(static_cast<Button*>(find("btn_vip"))->getPictureNode()->getPicture(), "vip_icon.png");
     }
     void visitMap() {
         tapAndSettle("btn_mode_2");
@@ -197,6 +201,22 @@ TEST_F(HubTest, ALockedExpeditionOffersItsPackAndThenStartsWithoutStamina) {
     EXPECT_EQ(setting(saved::kPhysicalTime), -1);
 }
 
+TEST_F(HubTest, TheModeButtonsLeaveTheHubOnceAnEntry) {
+    set(saved::kPassId, 12);
+    launchToHub();
+    for (int entry = 0; entry < 2; ++entry) {
+        // As the tutorial presses them, several in one step.
+        MainLayer* hub = MainLayer::running();
+        hub->touchStageButton(nullptr, TouchEventType::Ended);
+        hub->touchExpeditionModeButton(nullptr, TouchEventType::Ended);
+        hub->touchStageButton(nullptr, TouchEventType::Ended);
+        wait(1);
+        EXPECT_EQ(director().getRunningScene()->getTag(), static_cast<int>(NodeTag::StageMapScene));
+        tapAndSettle("btn_back");
+        ASSERT_TRUE(MainLayer::running());
+    }
+}
+
 TEST_F(HubTest, TwelveStagesOpenTheExpeditionOnceAndItsTutorial) {
     set(saved::kPassId, 12);
     set(saved::kModeGuide, false);
@@ -231,8 +251,39 @@ TEST_F(HubTest, TheVipPopupBlocksTheHubAndStaysUntilClosed) {
     EXPECT_EQ(store::balance(item::kShieldCharge), 12);
     EXPECT_TRUE(flag(saved::kVip));
     EXPECT_EQ(find("btn_vip")->getScale3D(), Vec3(1)) << "the pulse ends at rest";
+    EXPECT_TRUE(showsVipBadge());
     tapAndSettle("offer_close");
     EXPECT_FALSE(find("VipPopup"));
+
+    comeBackAt("2027-03-01T10:05:00");
+    EXPECT_TRUE(showsVipBadge());
+    for (int i = 0; i < 4; ++i) {
+        wait(0.25);
+        EXPECT_EQ(find("btn_vip")->getScale3D(), Vec3(1)) << "a VIP's badge does not pulse";
+    }
+}
+
+TEST_F(HubTest, TheLuckyDrawButtonOpensOnAReleaseAndTwinklesOnEitherWay) {
+    const auto twinkles = [this] {
+        std::set<std::pair<float, float>> shown;
+        for (int i = 0; i < kStepsPerSecond; ++i) {
+            step();
+            const Rect rect = static_cast<Button*>(find("btn_luckydraw"))->getPictureNode()->getPicture().rect;
+            shown.emplace(rect.origin.x, rect.origin.y);
+        }
+        return shown.size() == 2;
+    };
+    launchToHub();
+    const Vec2 button = centreOf(*find("btn_luckydraw"));
+    down(button);
+    move({320, 600});
+    up({320, 600});
+    EXPECT_FALSE(find("LuckyDrawLayer")) << "a touch dragged off";
+    EXPECT_TRUE(twinkles());
+
+    tap(button);
+    EXPECT_TRUE(find("LuckyDrawLayer"));
+    EXPECT_TRUE(twinkles());
 }
 
 TEST_F(HubTest, TheMoreButtonsGiveGoldAndUnlimitedStaminaOnce) {
@@ -242,7 +293,10 @@ TEST_F(HubTest, TheMoreButtonsGiveGoldAndUnlimitedStaminaOnce) {
     EXPECT_EQ(store::balance(item::kSuperGoldPack), 1);
     EXPECT_EQ(shown("label_goldcount"), std::to_string(gold()));
 
-    tapStaminaMore();
+    down({270, visibleSize().y - 30});
+    wait(0.5);
+    EXPECT_EQ(store::balance(item::kAllStaminaPack), 1) << "the stamina pack opens as the finger goes down";
+    up({270, visibleSize().y - 30});
     wait(1);
     EXPECT_EQ(shown("label_experience"), "10/10");
     EXPECT_FALSE(find("stamina_clock"));
@@ -257,7 +311,9 @@ TEST_F(HubTest, StaminaCountsDownOnScreenUntilItIsFull) {
     launchToHub();  // five seconds on the title, one in the hub
     wait(0.5);
     EXPECT_EQ(shown("stamina_clock"), "1:34");
-    wait(94);
+    wait(29);
+    EXPECT_EQ(shown("stamina_clock"), "1:5");
+    wait(65);
     EXPECT_EQ(shown("label_experience"), "9/10");
     EXPECT_EQ(setting(saved::kPhysical), 9);
     wait(301);
@@ -384,4 +440,65 @@ TEST_F(HubTest, ThePlanesFireOnceALoopFromPooledBullets) {
     EXPECT_EQ(watch(11), 0u);
     EXPECT_GT(watch(7), 8u);
     EXPECT_EQ(bulletsByType, firstLoop);
+}
+
+TEST_F(HubTest, TheShowcaseSweepsTheRedPlanesOuterGunsAndFiresRingsFromEachPlane) {
+    struct Shot {
+        const Node* bullet;
+        Vec2 from;  // the plane stands at (320, 230)
+        float rotation;
+        // Units a second, while the bullet is still the one that was fired a step ago.
+        float speed() const { return glm::distance(bullet->getPosition() - Vec2(320, 230), from) * kStepsPerSecond; }
+    };
+    launchToHub();
+    const auto& pages = find<PageView>()->getChildren();
+    std::map<const Node*, std::set<const Node*>> before;
+    // The bullets of a type that a page has gained in the last step. Bullets are pooled, so they are seen once.
+    const auto fired = [&](int page, int type) {
+        std::vector<Shot> shots;
+        std::set<const Node*> now;
+        for (const Node* child : pages[page]->getChildren()) {
+            if (!dynamic_cast<const Sprite*>(child)) continue;
+            now.insert(child);
+            if (child->getTag() == type && !before[pages[page]].contains(child)) {
+                shots.push_back({child, child->getPosition() - Vec2(320, 230), child->getRotation()});
+            }
+        }
+        before[pages[page]] = now;
+        return shots;
+    };
+    const auto along = [](Vec2 direction) { return glm::degrees(std::atan2(direction.x, direction.y)); };
+    const std::array<Vec2, 8> sweep{
+        {{-454, 891}, {-326, 946}, {-191, 982}, {-52, 999}, {122, 993}, {259, 966}, {391, 921}, {454, 891}}};
+
+    std::vector<std::vector<Shot>> volleys;
+    std::vector<Shot> ring;
+    float ringSpeed = 0;
+    while (volleys.size() < 9) {
+        ASSERT_LT(director().getStepCount(), 20 * kStepsPerSecond) << "the planes did not fire";
+        step();
+        if (!ring.empty() && ringSpeed == 0) ringSpeed = ring.front().speed();
+        if (auto shots = fired(0, 11); !shots.empty()) volleys.push_back(shots);
+        if (auto shots = fired(2, 22); ring.empty()) ring = shots;
+    }
+    step();
+    EXPECT_NEAR(volleys.back().front().speed(), 1500, 1);
+    EXPECT_NEAR(ringSpeed, 1000, 1);
+    // The right gun, then the left one: the first volley, the eighth and the ninth.
+    for (const auto& [volley, right, left] : {std::tuple{0, 0, 7}, std::tuple{7, 7, 0}, std::tuple{8, 6, 1}}) {
+        SCOPED_TRACE(volley);
+        ASSERT_EQ(volleys[volley].size(), 2u);
+        for (const auto& [bullet, from, rotation] : volleys[volley]) {
+            EXPECT_THAT(from, IsAt(from.x > 0 ? 95 : -95, 60));
+            EXPECT_NEAR(rotation, along(sweep[from.x > 0 ? right : left]), 0.01);
+        }
+    }
+
+    std::set<std::pair<float, float>> starts;
+    for (const auto& [bullet, from, rotation] : ring) {
+        starts.emplace(from.x, from.y);
+        EXPECT_NEAR(rotation, along(from), 0.01);
+    }
+    EXPECT_EQ(starts, (std::set<std::pair<float, float>>{
+                          {0, 50}, {50, 50}, {50, 0}, {50, -50}, {0, -50}, {-50, -50}, {-50, 0}, {-50, 50}}));
 }

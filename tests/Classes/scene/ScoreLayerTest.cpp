@@ -175,6 +175,12 @@ TEST_F(Result, AWinsTipsNameTheGoldAndLeadToTheSkills) {
     EXPECT_THAT(tipOn("btn_1"), testing::HasSubstr(std::to_string(gold())));
     tapTogether("btn_2", "btn_skill");
     EXPECT_EQ(countNodes("PlaneUpdateLayer"), 1);
+
+    wait(1);
+    tap("pop_update_btn_back");
+    wait(0.5);
+    EXPECT_FALSE(find("PlaneUpdateLayer"));
+    EXPECT_TRUE(find("ScoreLayer")) << "the skills' back button left the battle";
 }
 
 TEST_F(Result, ALossPaysForItsScoreAndItsTipsLeadToPlanesAndMissions) {

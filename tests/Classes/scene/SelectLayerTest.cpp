@@ -105,15 +105,24 @@ TEST_F(StageMapTest, ALockedStageIsIgnoredAndASecondTapStartsAClearedOne) {
 }
 
 TEST_F(StageMapTest, StaminaEarnedOnTheMapPaysForAStage) {
-    openMap(0);
-    auto* record = UserDataManager::sharedUserDataManager();
-    record->setPhysical(1);
-    record->setPhysicalTime(200);
-    moveClock(std::chrono::seconds(250));
-    tapAndSettle("btn_start");
-    EXPECT_TRUE(find("Storylayer"));
-    EXPECT_EQ(savedStamina().first, 0);
-    EXPECT_NEAR(savedStamina().second, 250, 2);
+    struct Case {
+        int points, countdown, secondsAway, pointsLeft, countdownLeft;
+    };
+    // The second earns more than a full store holds, which then starts counting again from the payment.
+    for (const auto& [points, countdown, secondsAway, pointsLeft, countdownLeft] :
+         {Case{1, 200, 250, 0, 250}, Case{9, 100, 1000, 8, 300}}) {
+        SCOPED_TRACE(points);
+        openMap(0);
+        auto* record = UserDataManager::sharedUserDataManager();
+        record->setPhysical(points);
+        record->setPhysicalTime(countdown);
+        moveClock(std::chrono::seconds(secondsAway));
+        tapAndSettle("btn_start");
+        EXPECT_TRUE(find("Storylayer"));
+        EXPECT_EQ(savedStamina().first, pointsLeft);
+        EXPECT_NEAR(savedStamina().second, countdownLeft, 2);
+        close();
+    }
 }
 
 TEST_F(StageMapTest, TooLittleStaminaBringsThePackInPlaceOfTheStage) {
