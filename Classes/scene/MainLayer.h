@@ -32,8 +32,8 @@ public:
     bool init();
     ~MainLayer() override;
 
-    virtual bool getStartGame() const { return m_startGame; }
-    virtual void setStartGame(bool started) { m_startGame = started; }
+    bool getStartGame() const { return m_startGame; }
+    void setStartGame(bool started) { m_startGame = started; }
     int getBackHours() const { return m_backHours; }
 
     // Brings the hub up to date, on entry and on a return to the foreground.

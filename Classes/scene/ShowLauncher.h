@@ -14,10 +14,10 @@ public:
     }
     bool init(MainLayer* owner, engine::Node* planeModel, int launchMode);
 
-    virtual int getGroupCount() const { return groupCount; }
-    virtual void setGroupCount(int volleys) { groupCount = volleys; }
-    virtual float getInterval() const { return interval; }
-    virtual void setInterval(float seconds) { interval = seconds; }
+    int getGroupCount() const { return groupCount; }
+    void setGroupCount(int volleys) { groupCount = volleys; }
+    float getInterval() const { return interval; }
+    void setInterval(float seconds) { interval = seconds; }
 
     void launch();
 
