@@ -140,7 +140,9 @@ TEST_F(Campaign, AStraightPlayerWinsEveryStageAndNeedsRevivesOnlyForTheLastBoss)
         flights.push_back(fly(stage, planeId));
         EXPECT_TRUE(flights.back().won) << "stage " << stage;
         // Only the last boss may stop a player who has bought no more than this.
-        if (stage < kStageCount - 1) EXPECT_LE(flights.back().revives + flights.back().bossRevives, 2) << stage;
+        if (stage < kStageCount - 1) {
+            EXPECT_LE(flights.back().revives + flights.back().bossRevives, 2) << stage;
+        }
         gold += result::battleGold(flights.back().score, firstClear, false) + kChestGold;
         if (stage % kStagesPerChapter == kStagesPerChapter - 1) gold += kDailyMissionGold;
     }
