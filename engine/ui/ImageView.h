@@ -39,7 +39,6 @@ public:
     bool init(std::string_view picture);
 
     void setPicture(std::string_view name);
-    const Picture& getPicture() const { return _picture; }
     float getPercent() const { return _percent; }
     void setPercent(float percent);  // kept within 0 to 100
 

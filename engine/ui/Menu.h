@@ -14,7 +14,6 @@ class MenuItem : public Node {
 public:
     using Callback = std::function<void(Ref* sender)>;
 
-    static MenuItem* create(Callback callback = {}) { return make<MenuItem>(std::move(callback)); }
     MenuItem();
     bool init(Callback callback);
 

@@ -35,7 +35,21 @@ void setIcon(Window& window) {
     SDL_FreeSurface(surface);
 }
 
+// Wayland's library reports on a line of its own that it has no socket to look for, and it has none unless one of
+// these says where. SDL then goes on to the other drivers, so it is left out of their list.
+void leaveOutUnreachableWayland() {
+    const auto isPath = [](const char* name) { return std::getenv(name) && *std::getenv(name) == '/'; };
+    if (std::getenv("SDL_VIDEODRIVER") || isPath("XDG_RUNTIME_DIR") || isPath("WAYLAND_DISPLAY")) return;
+    std::string others;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (driver != "wayland") others += std::string(others.empty() ? "" : ",") + std::string(driver);
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+}
+
 void openWindow() {
+    leaveOutUnreachableWayland();
     startVideo();
     // With no display SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
