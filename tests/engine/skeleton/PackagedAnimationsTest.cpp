@@ -38,13 +38,19 @@ TEST_F(PackagedAnimations, ThoseThatAreNeverHiddenEndOnAnEmptyFrame) {
         const char* movement;
         float x;  // the art of some lies well right of their origin
     };
+    // clang-format off
     const Case kCases[] = {
-        {"textEffect/baozou", "stand", 320},         {"textEffect/wudihudun", "stand", 320},
-        {"textEffect/bisha", "stand", 320},          {"textEffect/huolitisheng", "stand", 320},
-        {"textEffect/jinggao", "stand", 280},        {"textEffect/shengminghuifu", "stand", 320},
-        {"textEffect/piaowenzi", "stand", 80},       {"effect/baozhalizi", "baozha", 320},
-        {"effect/zishuijingman", "stand", 320},
+        {"textEffect/baozou",         "stand",  320},
+        {"textEffect/wudihudun",      "stand",  320},
+        {"textEffect/bisha",          "stand",  320},
+        {"textEffect/huolitisheng",   "stand",  320},
+        {"textEffect/jinggao",        "stand",  280},
+        {"textEffect/shengminghuifu", "stand",  320},
+        {"textEffect/piaowenzi",      "stand",   80},
+        {"effect/baozhalizi",         "baozha", 320},
+        {"effect/zishuijingman",      "stand",  320},
     };
+    // clang-format on
     for (const Case& animation : kCases) {
         scene->removeAllChildren();
         Skeleton* skeleton = add(animation.file, {animation.x, 480});

@@ -80,7 +80,9 @@ int main() try {
         } else if (command == "backdrop") {
             glm::ivec3 colour;
             words >> colour.r >> colour.g >> colour.b;
-            scene->addChild(ColorLayer::create(Color{std::uint8_t(colour.r), std::uint8_t(colour.g), std::uint8_t(colour.b)}, 255), -1);
+            scene->addChild(
+                ColorLayer::create(Color{std::uint8_t(colour.r), std::uint8_t(colour.g), std::uint8_t(colour.b)}, 255),
+                -1);
         } else if (command == "model") {
             scene->addChild(model(words));
         } else if (command == "skeleton") {
