@@ -52,10 +52,10 @@ def dreadnought():
         stripe([(9.2, -4.4), (11, -3.9)], SUN, .4))
     wing += turret(7.4, -1.7, 1.3, 1.25, RED, FIRE) + turret(10.2, -1.3, 1.3, 1, SILVER, FIRE)
     wing += gun(6.4, 0, 7.4, FIRE, -.1, .38) + gun(8.8, 0, 5.8, FIRE, -.1, .38) + jet(8.8, -8.4, 1.15, 4, SILVER, FIRE)
-    scythe = plate([(11.4, -3), (11.8, 4), (10.6, 11.6), (14.2, 5.4), (15.2, -2), (13.8, -9.6), (12.4, -6)], RED, 1.1,
+    scythe = plate([(11.4, -3), (11.8, 4), (10.6, 11.6), (14.1, 5.4), (14.9, -2), (13.7, -9.6), (12.4, -6)], RED, 1.1,
                    .85, .7)
-    scythe = scythe.marked(stripe([(11, 6), (15, 4.2)], BONE, .7), ribs(-5))
-    scythe += armour([(12.6, -3.6), (12.7, 2.8), (14, 1.6), (14.2, -3)], DARK, 1.9, .25).marked(
+    scythe = scythe.marked(stripe([(11, 6), (14.8, 4.3)], BONE, .7), ribs(-5))
+    scythe += armour([(12.6, -3.6), (12.7, 2.8), (13.8, 1.6), (14, -3)], DARK, 1.9, .25).marked(
         stripe([(13.35, -2.4), (13.3, 1.4)], FIRE, .45))
     spur = plate([(11.8, -4), (12.4, 5), (14.2, -1), (13.4, -5.4)], BONE, -.2, .3, .35, FIRE)
     spur = spur.marked(stripe([(13, -3), (12.8, 1)], RED, .5))

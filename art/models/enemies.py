@@ -10,12 +10,13 @@ from models.fittings import (AZURE, BLACK, BONE, DARK, FIRE, GOLD, GREEN, ICE, L
 
 
 def raider():
-    body = loft([(-3, .6, .5), (-1, 1.4, 1), (1.4, 1, .8), (3.8, 0)], [SLATE, SILVER, RED])
-    body = body.marked(decal(symmetric([(0, 1.9), (.5, .9), (.35, -.3)]), SUN), ribs(-.6))
-    spar = plate([(.8, .4), (3, .2), (3.4, -1.8), (.8, -2.4)], STEEL, 0, .22, .25).marked(vents(1.9, -1.4, .7, 3))
-    blade = plate([(2.5, -.6), (2.6, 4.6), (4.3, .2), (4, -3.6)], RED, .3, .34, .36)
-    blade = blade.marked(stripe([(3.55, -1.4), (3.5, .1), (3, 1.8)], BONE))
-    return body + (spar + blade + jet(1.3, -3.1, .55, 2.8, RED, FIRE, .35)).paired()
+    """A dart between two forward blades, with one burning eye."""
+    body = loft([(-3.2, .6, .5), (-1.4, 1.35, 1), (1, 1.1, .85), (2.6, .55, .45), (4.4, 0)], [SLATE, SILVER, RED, RED])
+    body = body.marked(stripe([(0, 3.9), (0, 2.2)], SUN, .3), ribs(-.5), vents(0, -2.5, .7, 3))
+    spar = plate([(.8, .6), (3, .2), (3.4, -1.8), (.8, -2.4)], STEEL, 0, .22, .25).marked(vents(1.9, -1.4, .7, 3))
+    blade = plate([(2.5, -.6), (2.6, 4.6), (4.3, .2), (4, -3.6)], RED, .3, .34, .36, darker(RED, .3))
+    blade = blade.marked(stripe([(3.55, -1.4), (3.5, .1), (3, 1.8)], BONE), stripe([(3.4, -3), (3.5, -1.9)], FIRE, .3))
+    return body + eye(0, .2, .95, .55, FIRE, DARK, 6) + (spar + blade + jet(1.3, -3.1, .55, 2.8, RED, FIRE, .35)).paired()
 
 
 def sentry():

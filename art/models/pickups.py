@@ -17,7 +17,7 @@ def crystal_model(name):
     """Its facets shine in three tones, so that it glints as it spins."""
     light, sides, radius = CRYSTALS[name]
     gem = loft([(-3, 0), (.7, radius), (3, 0)], light, sides=sides)
-    tones = [light, darker(light, .4), hotter(light), hotter(light, .25)]
+    tones = [hotter(light, .15), darker(light, .3), hotter(light, .85), hotter(light, .4)]
     return Model([Part("gem", gem.painted([tones[k % 2 + 2 * (k >= sides)] for k in range(len(gem))]))], 5)
 
 

@@ -13,6 +13,7 @@ import unittest
 from pathlib import Path
 
 import numpy as np
+from scipy.spatial.transform import Rotation
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "art"))
@@ -89,6 +90,41 @@ class Clips(unittest.TestCase):
                 with self.subTest(file.name):
                     self.assertEqual(times[-1], 10)
                     np.testing.assert_allclose(values[-1], values[0], atol=1e-5)
+
+
+def rest_box(file):
+    """The lowest and the highest corner of the box round a baked model at rest."""
+    if file.suffix == ".obj":
+        points = np.array([line.split()[1:4] for line in file.read_text().splitlines() if line.startswith("v ")], float)
+        return points.min(0), points.max(0)
+    document, _ = chunks(file)
+    corners = []
+    for node in document["nodes"]:
+        for primitive in document["meshes"][node["mesh"]]["primitives"] if "mesh" in node else ():
+            position = document["accessors"][primitive["attributes"]["POSITION"]]
+            box = np.array([position["min"], position["max"]]) * node.get("scale", 1)
+            turn = Rotation.from_quat(node.get("rotation", [0, 0, 0, 1]))
+            corners.extend(turn.apply(np.array(np.meshgrid(*box.T)).reshape(3, -1).T) + node.get("translation", 0))
+    return np.min(corners, 0), np.max(corners, 0)
+
+
+class Sizes(unittest.TestCase):
+    def test_every_model_keeps_to_the_size_that_its_scale_and_radius_in_the_game_expect(self):
+        def across(low, high):
+            return high[0] - low[0]
+
+        # pattern, measure, least, most
+        table = [("plane/User_Plane_*.c3b", across, 19, 25), ("plane/User_Plane_*.c3b", lambda low, _: low[1], -10, -7),
+                 ("plane/*_LJ.obj", across, 6, 8), ("bullet/daodanv001.obj", lambda low, high: high[2] - low[2], 18, 22),
+                 ("plane/diji_*_xiao.obj", across, 7, 9.5), ("plane/diji_*_zhong.obj", across, 10.5, 13.5),
+                 ("plane/diji_*_da.obj", across, 14, 18), ("plane/diji_*_BOSS.c3b", across, 26, 30),
+                 ("item/*shuijing.obj", lambda low, high: high[1] - low[1], 5.5, 6.5), ("item/*.c3b", across, 4.5, 6)]
+        for pattern, measure, least, most in table:
+            files = sorted(ASSETS.glob(pattern))
+            self.assertTrue(files, pattern)
+            for file in files:
+                with self.subTest(file.name):
+                    self.assertTrue(least <= measure(*rest_box(file)) <= most)
 
 
 class AnotherReader(unittest.TestCase):
