@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "host/desktop/Notices.h"
 #include "support/Tables.h"
 #include "support/drive/Reports.h"
 
@@ -138,6 +139,15 @@ std::string answer(Harness& game, const std::string& line) try {
     return std::string(json.text());
 }
 
+// The desktop host shows the game's toasts over the screen, so the shots show them too.
+void showNewToasts(const Harness& game, std::size_t& seen) {
+    for (; seen < game.calls.size(); ++seen) {
+        const JavaCall& call = game.calls[seen];
+        const auto* text = call.arguments.empty() ? nullptr : std::get_if<std::string>(&call.arguments.front());
+        if (call.method == "showToast" && text) showToast(*text);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,7 +163,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(options, argc, argv);
 
     Harness game(saveFolder, {size.first, size.second}, smooth);
+    std::size_t callsSeen = 0;
     for (std::string line; std::getline(std::cin, line);) {
-        if (line.find_first_not_of(" \t\r") != std::string::npos) std::cout << answer(game, line) << std::endl;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::cout << answer(game, line) << std::endl;
+        if (game.isLaunched()) showNewToasts(game, callsSeen);
     }
 }
