@@ -139,14 +139,22 @@ std::string answer(Harness& game, const std::string& line) try {
     return std::string(json.text());
 }
 
-// The desktop host shows the game's toasts over the screen, so the shots show them too.
-void showNewToasts(const Harness& game, std::size_t& seen) {
-    for (; seen < game.calls.size(); ++seen) {
-        const JavaCall& call = game.calls[seen];
-        const auto* text = call.arguments.empty() ? nullptr : std::get_if<std::string>(&call.arguments.front());
-        if (call.method == "showToast" && text) showToast(*text);
+// The desktop host shows the game's toasts over the screen, a step after the game asks, so the shots show them too.
+class Drive : public Harness {
+public:
+    using Harness::Harness;
+    void step() override {
+        Harness::step();
+        for (; _callsSeen < calls.size(); ++_callsSeen) {
+            const JavaCall& call = calls[_callsSeen];
+            const auto* text = call.arguments.empty() ? nullptr : std::get_if<std::string>(&call.arguments.front());
+            if (call.method == "showToast" && text) showToast(*text);
+        }
     }
-}
+
+private:
+    std::size_t _callsSeen = 0;
+};
 
 }  // namespace
 
@@ -162,11 +170,8 @@ int main(int argc, char** argv) {
     options.add_flag("--smooth", smooth, "Multisample even on a software GL, as a graphics card does");
     CLI11_PARSE(options, argc, argv);
 
-    Harness game(saveFolder, {size.first, size.second}, smooth);
-    std::size_t callsSeen = 0;
+    Drive game(saveFolder, {size.first, size.second}, smooth);
     for (std::string line; std::getline(std::cin, line);) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        std::cout << answer(game, line) << std::endl;
-        if (game.isLaunched()) showNewToasts(game, callsSeen);
+        if (line.find_first_not_of(" \t\r") != std::string::npos) std::cout << answer(game, line) << std::endl;
     }
 }
