@@ -27,11 +27,8 @@ def choice(side, good, words):
             image(f"{side}_label", words, (x, 416))]
 
 
-def two_choices(title, colour, hint, left, right, dimmed=False):
-    """`dimmed` lays a shade over the field, which reaches past the root to the edges of the tallest screen."""
-    tallest = 1400
+def two_choices(title, colour, hint, left, right):
     return root([
-        [panel("", (0, (HEIGHT - tallest) / 2), (WIDTH, tallest), fill=[6, 10, 24, 130])] if dimmed else [],
         popup("mian_bg", title, (320, 488), (580, 408), colour=colour, title_width=440),
         choice("left", *left), choice("right", *right),
         label("", hint, (320, 327), 21, QUIET),
@@ -50,7 +47,7 @@ def start(out):
 def revive(out):
     write_layout(out, "PopUI_Reborn.ExportJson", sheets=["PopUI5.plist"], root=two_choices(
         "SHOT DOWN", "red", "Tap one to fight on. None left? It's on us.",
-        ("revive", "text_fh.png"), ("super_revive", "text_cjfh.png"), dimmed=True))
+        ("revive", "text_fh.png"), ("super_revive", "text_cjfh.png")))
 
 
 def supply(name, good, words, x):
