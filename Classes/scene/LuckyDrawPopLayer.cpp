@@ -13,19 +13,15 @@ constexpr int kColumns = 4;
 constexpr int kFullRows = 2;  // the row after these is indented by a cell
 
 // From the middle of the screen.
-constexpr Vec2 kTitleOffset{0, 245};  // clear of the first row of ten
+constexpr Vec2 kTitleOffset{0, 220};
 constexpr Vec2 kFirstCellOffset{-210, 120};
 constexpr Vec2 kCellPitch{130, -130};
-// A single prize stands alone in the rays, so it is shown larger.
-constexpr float kSinglePrizeScale = 1.8f;
 
 }  // namespace
 
 bool LuckyDrawPopLayer::init(int cell) {
     if (!initBackdrop()) return false;
-    Node* prize = addAt(getItemNodeClone(cell), {});
-    prize->setScale(0);
-    prize->run(backOut(scaleTo(0.3f, kSinglePrizeScale)));
+    addAt(getItemNodeClone(cell), {});
     return true;
 }
 
