@@ -11,7 +11,9 @@ from words.names import PLANE_NAMES
 
 BOX, PORTRAIT, SPEECH = (410, 176), (198, 234), (300, 81)
 HOLE = 156
-GUIDE_Y = 290  # low enough to leave the names of the boosts in view
+# From the foot at every height, as the chests and the hub's buttons are: low enough to leave the names of the boosts
+# in view, and clear of the popups that keep to the middle of a tall screen.
+GUIDE_Y = 290
 BOOSTS = ("full_fire", "FULL FIRE"), ("double", "DOUBLE"), ("sprint", "SPRINT"), ("gold_small", "100 GOLD")
 
 
@@ -49,7 +51,7 @@ def tutorial(out):
                    anchor=((40 + BOX[0] / 2 - 210) / BOX[0], .5)),
         image("touxiang", "portrait_vega.png", (-40 + PORTRAIT[0] / 2, GUIDE_Y + 17), PORTRAIT,
               anchor=((-40 + PORTRAIT[0] / 2 - 20) / PORTRAIT[0], .5)),
-    ], touch=False))
+    ], pin="bottom", touch=False))
 
 
 @recipe
