@@ -11,7 +11,8 @@ from kit.palette import AMBER, GOLD, HOT, WHITE, mix, rgb
 from kit.sky import smoothstep
 
 SCARLET, MAGENTA, CORAL, RIM = map(rgb, "ff2a2a ff38d0 ff6040 1c0410".split())
-PLANE_COLOURS = [rgb(code) for code in "ff4a38 28a8ff ffc828 a860ff".split()]
+# Cool for the planes that fly with warm paint, so that no shot of the player's reads as an enemy's.
+PLANE_COLOURS = [rgb(code) for code in "40e0ff 28a8ff ffc828 a860ff".split()]
 BEAM_WIDTHS, BEAM_HEIGHT, TALLEST_SCREEN = (8, 16, 22, 36, 54), 262, 1400
 
 

@@ -74,6 +74,11 @@ def citadel():
                  [DARK, DARK, SLATE, STEEL, DARK, LIME, SLATE, DARK], sides=12)
     spoke = plate([(3, .7), (11, .9), (11, -.9), (3, -.7)], SLATE, .2, .5, .3).marked(vents(7.6, -.3, 2.4, 2, LIME, .6))
     hull = base + spoke.around(6) + eye(0, 0, 1.5, 2.1, FIRE, GOLD, 12)
+    # It swoops in belly first: beneath are armour between the spokes, a ring of lamps and the reactor's other end.
+    belly = armour([(2.7, .9), (6.6, 2.6), (6.6, -2.6), (2.7, -.9)], GREEN, 1.75, .3, .3, darker(GREEN, .3))
+    belly = belly.marked(stripe([(3.6, 0), (6, 0)], LIME, .35), vents(5.6, -1.4, .7, 4, DARK, .7))
+    hull += (belly.turned(z=30).around(6) + eye(0, 0, 1.9, 1.5, FIRE, GOLD, 12) +
+             eye(7.2, 0, 1.2, .45, LIME, sides=5).around(6)).turned(x=180)
     bastion = plate([(9, 2), (12, 2.7), (14.4, 1.2), (14.4, -1.2), (12, -2.7), (9, -2)], GREEN, .7, .9, .7)
     bastion = bastion.marked(stripe([(12.9, 2.4), (12.9, -2.4)], GOLD, .5), stripe([(10, 1), (10, -1)], LIME, .35))
     bastion += turret(0, 0, 1.8, 1.15, SILVER, FIRE).turned(z=-90).moved(11.4)

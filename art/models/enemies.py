@@ -24,7 +24,7 @@ def sentry():
     shield = plate([(2.1, 3.4), (3.6, 2.2), (4.3, 0), (3.6, -2.2), (2.1, -3.4), (2.8, -1.2), (2.8, 1.2)], AZURE, .2, .4,
                    .3)
     axle = plate(symmetric([(3, .55), (3, -.55)]), STEEL, 0, .25, .2)
-    ball += eye(0, .1, 1.2, .75, FIRE)
+    ball += eye(0, .1, 1.2, .75, FIRE) + eye(0, -.1, 1.1, .6, ICE, sides=8).turned(x=180)  # and a lamp beneath
     return (ball + axle + gun(0, 1.2, 2.8, FIRE, -.1, .24) + jet(0, -2.6, .7, 1.8, AZURE, ICE)
             + shield.marked(stripe([(3.25, -1.3), (3.55, 0), (3.25, 1.3)], BONE, .3)).paired())
 
@@ -59,6 +59,7 @@ def rotor():
     vanes = armour([(0, -.2), (1.7, -.5), (1.7, .4), (0, .2)], SILVER, 0, .15, .1).around(3).moved(3.9, -.2)
     duct = hoop(2, .95, .7, [AZURE, BONE, DARK], 3.9, -.2, sides=10).marked(stripe([(5.2, -.2), (6.6, -.2)], GOLD, .7))
     duct += lathe([(0, -.3), (1.7, -.1), (1.1, -.05), (.5, 0), (0, .6)], [DARK, DARK, ICE, SLATE], 3.9, -.2, 6) + vanes
+    duct += eye(3.9, .2, .35, .55, ICE, sides=6).turned(x=180)  # the fan's hub, seen from beneath
     return (body + eye(0, .1, 1.2, .65, FIRE, AZURE, 6) + jet(0, -4.6, .8, 2, SLATE, ICE)
             + (duct + gun(1.2, 2, 4, FIRE, -.3, .22)).paired())
 

@@ -107,7 +107,8 @@ def pictures(out):
         **{prize.card: prize_card(prize) for prize in PRIZES if prize.card},
         "luckydraw_waiting.png": painted(*CARD, card, icon_picture("supreme_pack", 176), RARE, "SPIN", "AND WIN"),
         "luckydraw_selecton.png": halo(painted(CELL + 30, CELL + 30, highlight), AMBER, 4, 1.1),
-        "text_gxnhd.png": caption("YOU WON!", 68),
+        # Its middle lies 40 above the top of the ten prizes' first row, so the lettering keeps clear of them.
+        "text_gxnhd.png": caption("YOU WON!", 58),
     })
 
 

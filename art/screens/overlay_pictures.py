@@ -25,9 +25,16 @@ def choice_words(c, name, *lines):
         c.text(line, c.width / 2, 57 + 25 * k, 20, mix(WHITE, CYAN, .2))
 
 
+SHADE_INSETS = [0, 4, 0, 955]  # all but one row keep their size, so the banner's band stays where the banner is
+
+
 def shade():
-    """It quiets the battlefield, most at both ends."""
-    rows = np.interp(np.arange(96), (0, 32, 64, 95), (.62, .4, .4, .62))
+    """It quiets the battlefield: most behind the banner, so that ships left on the field do not show through it,
+    and a little at the foot. One row for each design unit from the foot; the row above them stretches on a tall
+    screen, over the crest."""
+    height = np.arange(959, -1, -1)
+    rows = np.interp(height, (0, 120, 700, 790, 959), (.62, .4, .4, .86, .86))
+    rows[:SHADE_INSETS[1] + 1] = .72
     return tinted(np.tile(rows[:, None], (1, 8)), mix(INK, PANEL, .12))
 
 

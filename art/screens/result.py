@@ -12,6 +12,7 @@ from kit.layout import bitmap_text, image, panel, pose, timeline, write_layout
 from kit.package import recipe
 from kit.palette import AMBER, CYAN, QUIET, RED, WHITE, rgb
 from kit.skeleton import NOTHING, Rig, key, still, track
+from screens.overlay_pictures import SHADE_INSETS
 
 ROOT_Y = 60
 BANNER_ORIGIN, BANNER_AT, BANNER_SPEED = (-160, 1020), (320, 818), .25
@@ -79,7 +80,8 @@ def summary_half():
 
 @recipe
 def layout(out):
-    shade = image("main_bg", "result_shade.png", (0, -ROOT_Y), (WIDTH, HEIGHT), anchor=(0, 0), stretch=True)
+    shade = image("main_bg", "result_shade.png", (0, -ROOT_Y), (WIDTH, HEIGHT), anchor=(0, 0), stretch=True,
+                  insets=SHADE_INSETS)
     crest = image("crest", "result_crest.png", (320, 876), anchor=(.5, .13))
     write_layout(out, "PopUI_Win.ExportJson", half("root", [shade, crest, chest_half(), summary_half()]),
                  ["PopUI5.plist"], {"open": timeline(.4, {"main_bg": [pose(0, opacity=0), pose(.4)]})})

@@ -11,6 +11,9 @@ from words.names import PLANE_NAMES
 
 BOX, PORTRAIT, SPEECH = (410, 176), (198, 234), (300, 81)
 HOLE = 156
+# From the foot at every height, as the chests and the hub's buttons are: low enough to leave the names of the boosts
+# in view, and clear of the popups that keep to the middle of a tall screen.
+GUIDE_Y = 290
 BOOSTS = ("full_fire", "FULL FIRE"), ("double", "DOUBLE"), ("sprint", "SPRINT"), ("gold_small", "100 GOLD")
 
 
@@ -44,11 +47,11 @@ def tutorial(out):
     """The game leaves the portrait at x = -40 and the box at x = 40, each plus half its width: hence their anchors."""
     hint = label("hint", "Tap to continue", (BOX[0] - 28, 22), 16, QUIET, "right")
     write_layout(out, "PopUI_Guide.ExportJson", screen([
-        speech_box("stroy_text", "COMMANDER VEGA", CYAN, (40 + BOX[0] / 2, 330), 54, children=[hint],
+        speech_box("stroy_text", "COMMANDER VEGA", CYAN, (40 + BOX[0] / 2, GUIDE_Y), 54, children=[hint],
                    anchor=((40 + BOX[0] / 2 - 210) / BOX[0], .5)),
-        image("touxiang", "portrait_vega.png", (-40 + PORTRAIT[0] / 2, 347), PORTRAIT,
+        image("touxiang", "portrait_vega.png", (-40 + PORTRAIT[0] / 2, GUIDE_Y + 17), PORTRAIT,
               anchor=((-40 + PORTRAIT[0] / 2 - 20) / PORTRAIT[0], .5)),
-    ], touch=False))
+    ], pin="bottom", touch=False))
 
 
 @recipe

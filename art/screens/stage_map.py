@@ -75,7 +75,8 @@ def plate(c, colour):
 
 
 def top_shade(c):
-    wash(c, (0, 0), (0, c.height), INK, [.96, .88, .6, .2, 0])
+    """Stages and titles that scroll up fade out before they reach the board, so none is cut by it."""
+    wash(c, (0, 0), (0, c.height), INK, [1, 1, .97, .8, .42, 0])
 
 
 @recipe
@@ -142,7 +143,7 @@ def route():
         scroll_view("scroll_view", (0, 0), (WIDTH, HEIGHT), inner, [
             page(), image("", "sunburst.png", journeys_end, (220, 220), color=GOLD, z=1),
             icon("", "glyph_home.png", journeys_end, 56, z=1)], stretch=True),
-        image("", "select_shade.png", (320, HEIGHT - 130), (WIDTH, 260), pin="top"),
+        image("", "select_shade.png", (320, HEIGHT - 150), (WIDTH, 300), pin="top"),
         ribbon("STAGES", (240, HEIGHT - 40), 340, pin="top"),
         # Keeps a touch on the pack's icon from the stages that scroll beneath it.
         panel("", (495, HEIGHT - 185), (110, 110), touch=True, pin="top"),

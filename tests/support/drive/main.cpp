@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "host/desktop/Notices.h"
 #include "support/Tables.h"
 #include "support/drive/Reports.h"
 
@@ -138,6 +139,23 @@ std::string answer(Harness& game, const std::string& line) try {
     return std::string(json.text());
 }
 
+// The desktop host shows the game's toasts over the screen, a step after the game asks, so the shots show them too.
+class Drive : public Harness {
+public:
+    using Harness::Harness;
+    void step() override {
+        Harness::step();
+        for (; _callsSeen < calls.size(); ++_callsSeen) {
+            const JavaCall& call = calls[_callsSeen];
+            const auto* text = call.arguments.empty() ? nullptr : std::get_if<std::string>(&call.arguments.front());
+            if (call.method == "showToast" && text) showToast(*text);
+        }
+    }
+
+private:
+    std::size_t _callsSeen = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,7 +170,7 @@ int main(int argc, char** argv) {
     options.add_flag("--smooth", smooth, "Multisample even on a software GL, as a graphics card does");
     CLI11_PARSE(options, argc, argv);
 
-    Harness game(saveFolder, {size.first, size.second}, smooth);
+    Drive game(saveFolder, {size.first, size.second}, smooth);
     for (std::string line; std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t\r") != std::string::npos) std::cout << answer(game, line) << std::endl;
     }
