@@ -144,7 +144,8 @@ protected:
     static Goods goodsOf(const std::string& text) {
         Goods goods;
         std::istringstream in(text);
-        for (std::string pair; in >> pair;) goods[pair.substr(0, pair.find('='))] = std::stoi(pair.substr(pair.find('=') + 1));
+        for (std::string pair; in >> pair;)
+            goods[pair.substr(0, pair.find('='))] = std::stoi(pair.substr(pair.find('=') + 1));
         return goods;
     }
 
@@ -174,7 +175,8 @@ protected:
         if (kind == "plane" && which >= 2 && level(kPlanes[which]) == 0) return isWholeAction("pack", before, gain);
         if (kind == "plane") {
             const char* id = item::kPlaneLevels[which];
-            return gain == Goods{{id, 1}, {item::kGold, -static_cast<int>(planes.getPlaneCostInfo(which, level(id)).price)}};
+            return gain ==
+                   Goods{{id, 1}, {item::kGold, -static_cast<int>(planes.getPlaneCostInfo(which, level(id)).price)}};
         }
         if (kind == "skill") {
             const char* id = item::kSkillLevels[which];
@@ -265,7 +267,8 @@ TEST_F(KilledWhilePaying, EveryPurchaseAndClaimIsWholeOrNotAtAll) {
         while (reported.find("\nS") == std::string::npos && readFor(20'000)) continue;
         const auto started = std::chrono::steady_clock::now();
         // Often soon, when the login reward is being claimed.
-        const auto killAfter = std::chrono::microseconds(std::uniform_int_distribution(0, round % 2 ? 500'000 : 8000)(random));
+        const auto killAfter =
+            std::chrono::microseconds(std::uniform_int_distribution(0, round % 2 ? 500'000 : 8000)(random));
         while (std::chrono::steady_clock::now() - started < killAfter) readFor(1);
         kill(child, SIGKILL);
         int status = 0;

@@ -36,9 +36,9 @@ struct WayOut {
     const char* screen = nullptr;
 };
 constexpr WayOut kWaysOut[] = {
-    {"btn_close"},      {"offer_close"}, {"pop_update_btn_back"}, {"btn_back"},
-    {"pause_btn_exit"}, {"pop_btn_ok"},  {"btn_get"},             {"btn_right", "RebornLayer"},
-    {"btn", "num_hour"}, {"btn_plane", "ScoreLayer"}, {"btn_pause"}, {"Storylayer"},
+    {"btn_close"},  {"offer_close"}, {"pop_update_btn_back"},      {"btn_back"},        {"pause_btn_exit"},
+    {"pop_btn_ok"}, {"btn_get"},     {"btn_right", "RebornLayer"}, {"btn", "num_hour"}, {"btn_plane", "ScoreLayer"},
+    {"btn_pause"},  {"Storylayer"},
 };
 
 int fromEnvironment(const char* name, int fallback) {
@@ -266,7 +266,8 @@ TEST_P(Monkey, PlaysWithoutFault) {
     play(seed, fromEnvironment("SKYREND_MONKEY_STEPS", kStepsByDefault));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Combine(testing::Values(Save::Empty, Save::Rich), testing::Range(0, 3)),
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey,
+                         testing::Combine(testing::Values(Save::Empty, Save::Rich), testing::Range(0, 3)),
                          [](const auto& info) {
                              return std::string(std::get<Save>(info.param) == Save::Empty ? "Empty" : "Rich") +
                                     std::to_string(std::get<int>(info.param));

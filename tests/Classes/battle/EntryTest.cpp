@@ -91,7 +91,8 @@ TEST_F(BattleEntry, RepeatedBattlesLeaveTheLiveObjectsLevel) {
         for (int battle = 0; battle < 5; ++battle) {
             setPilot(battle > 0);
             const int stage = battle == 3 ? kExpedition : battle == 4 ? 0 : 3;
-            UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, (stage == kExpedition ? kExpeditionSceneId : stage) + 1);
+            UserDataManager::sharedUserDataManager()->setIsFreeItemGet(
+                true, (stage == kExpedition ? kExpeditionSceneId : stage) + 1);
             stage == kExpedition ? startExpedition(battle) : startStage(stage, battle % kPlaneCount);
             ASSERT_TRUE(until(moments[battle], 600)) << battle;
             setPilot(false);
