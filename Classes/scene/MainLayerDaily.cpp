@@ -108,7 +108,7 @@ void MainLayer::popReward() {
         record().saveUserData();
     }
     if (m_isRewardPopped) {
-        record().setRewardDay(rewardDay);
+        // The day is marked as taken by the claim, with its reward, so that closing the popup's game loses neither.
         addChild(PlaneRewardLayer::create(this, rewardDay), kZPopup);
     } else if (!record().isStartGuideDone() && !getChildByTag(NodeTag::Tutorial)) {
         openGuideNow();

@@ -67,8 +67,11 @@ bool PlaneRewardLayer::init(MainLayer* hub, int day) {
 void PlaneRewardLayer::touchGetButton(Ref*, TouchEventType type) {
     if (type != TouchEventType::Ended || rewardPanel.isShown()) return;
     const RewardItem_T& reward = dayRewardInfo[shownDay - 1];
+    auto* record = UserDataManager::sharedUserDataManager();
+    record->setRewardDay(shownDay);
     for (int kind = 0; kind < reward.kinds; ++kind)
         store::give(reward.entries[kind].itemId, reward.entries[kind].count);
+    record->saveUserData();
 
     const auto& [first, second] = reward.entries;
     if (reward.kinds == 2) return rewardPanel.showGoods(second.shown(), first.shown());

@@ -84,6 +84,24 @@ TEST_F(GameAppTest, ClosingDuringAPurchaseDoesNotCostTheGold) {
     EXPECT_EQ(gold(), 500);
 }
 
+TEST_F(GameAppTest, ATruncatedSaveIsKeptAsideAndItsCopyRestored) {
+    give(item::kGold, 70);
+    launch();
+    restart();
+    store::give(item::kGold, 5);
+    close();
+    const auto file = saveFolder.path() / "save.db";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    const auto damagedSize = std::filesystem::file_size(file);
+    launch();
+    EXPECT_EQ(gold(), 70) << "as at the last good start";
+    EXPECT_THAT(textsSentTo("showToast"), ElementsAre(text("save_restored")));
+    EXPECT_EQ(std::filesystem::file_size(saveFolder.path() / "save.db.damaged-1"), damagedSize);
+    restart();
+    EXPECT_EQ(gold(), 70);
+    EXPECT_THAT(textsSentTo("showToast"), ElementsAre(text("save_restored")));
+}
+
 TEST_F(GameAppTest, ThePlayerIsToldOfADamagedSave) {
     give(item::kGold, 70);
     launch();

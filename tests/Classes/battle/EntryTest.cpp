@@ -1,5 +1,6 @@
 // Loading a battle, its backdrop, and leaving it.
 #include "BattleTest.h"
+#include "battle/Boss.h"
 #include "battle/Explosions.h"
 #include "battle/Missile.h"
 #include "engine/base/Notifications.h"
@@ -72,6 +73,47 @@ TEST_F(BattleEntry, LeavesNothingBehindWhateverWasUnderWay) {
     wait(2);
     close();
     EXPECT_EQ(Ref::liveCount(), 0u);
+}
+
+TEST_F(BattleEntry, RepeatedBattlesLeaveTheLiveObjectsLevel) {
+    giveEveryUpgrade();
+    give(item::kReviveCount, 20);
+    launch();
+    // Each is left at its own moment: in the count-down, mid-wave, mid-boss, in a long expedition, at the result.
+    const std::function<bool()> moments[] = {
+        [] { return true; },
+        [] { return GameLayer::getInstance() && field().getIsStart() && !EnemyController::_normalEnemies.empty(); },
+        [] { return find<Boss>() != nullptr; },
+        [] { return GameLayer::getInstance() && field().getcurDist() > 3000; },
+        [] { return find("ScoreLayer") != nullptr; },
+    };
+    const auto playEachOnce = [&] {
+        for (int battle = 0; battle < 5; ++battle) {
+            setPilot(battle > 0);
+            const int stage = battle == 3 ? kExpedition : battle == 4 ? 0 : 3;
+            UserDataManager::sharedUserDataManager()->setIsFreeItemGet(
+                true, (stage == kExpedition ? kExpeditionSceneId : stage) + 1);
+            stage == kExpedition ? startExpedition(battle) : startStage(stage, battle % kPlaneCount);
+            ASSERT_TRUE(until(moments[battle], 600)) << battle;
+            setPilot(false);
+            director().popScene();
+            steps(2);
+        }
+    };
+    playEachOnce();  // which fills the caches and pools
+    const std::size_t settled = Ref::liveCount();
+    for (int round = 0; round < 2; ++round) {
+        playEachOnce();
+        EXPECT_EQ(Ref::liveCount(), settled) << round;
+    }
+
+    // A single node kept from a battle shows.
+    RefPtr<Node> kept;
+    startStage(3);
+    ASSERT_TRUE(until([&] { return (kept = Player::getInstance()) != nullptr; }, 10));
+    director().popScene();
+    steps(2);
+    EXPECT_GT(Ref::liveCount(), settled);
 }
 
 class TallBattle : public BattleTest {

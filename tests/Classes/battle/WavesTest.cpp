@@ -121,6 +121,24 @@ TEST_F(Waves, ThePilotFliesAnExpeditionAndGivingUpRecordsNoWin) {
     EXPECT_EQ(setting(saved::kFinishedCount), 0);
 }
 
+// The director's last band starts at 25000.
+TEST_F(Waves, ThePilotFliesAnExpeditionIntoItsLastBandWithoutAStall) {
+    giveEveryUpgrade();
+    give(item::kReviveCount, 20);
+    setPilot(true);
+    play(kExpedition, 3);
+    // The distance never stands still for long, and enemies keep coming all the way.
+    int looks = 0, looksAtEnemies = 0;
+    for (float reached = 0; reached < 27000; reached = field().getcurDist()) {
+        ASSERT_TRUE(until([&] { return field().getcurDist() > reached + 50; }, 20)) << "stalled at " << reached;
+        if (reached < 25000) continue;
+        ++looks;
+        looksAtEnemies += !EnemyController::_normalEnemies.empty();
+    }
+    EXPECT_GT(looksAtEnemies, looks * 3 / 4);
+    EXPECT_TRUE(Player::getInstance());
+}
+
 class EveryStage : public BattleTest, public WithParamInterface<int> {};
 
 TEST_P(EveryStage, IsWonByThePilot) {

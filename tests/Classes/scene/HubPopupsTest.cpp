@@ -142,6 +142,17 @@ TEST_F(HubPopupsTest, TheLoginRewardLeadsANewPlayerToTheTutorialBeforeTheHoursAw
     EXPECT_FALSE(find("num_hour"));
 }
 
+TEST_F(HubPopupsTest, ALoginRewardLeftUnclaimedIsOfferedAgain) {
+    set(saved::kRewardDay, 2);
+    launchToHub();
+    ASSERT_TRUE(find<PlaneRewardLayer>());
+    comeBackAt("2027-03-02T10:00:00");
+    ASSERT_TRUE(find<PlaneRewardLayer>());
+    EXPECT_EQ(std::ranges::count(visibleNodes(), "image_get", &Node::getName), 2) << "the third day is still due";
+    EXPECT_EQ(gainedBy([this] { tapAndSettle("btn_get"); }), (Goods{{item::kGold, 3000}}));
+    EXPECT_EQ(setting(saved::kRewardDay), 3);
+}
+
 TEST_F(HubPopupsTest, TheSwitchesSurviveARestart) {
     const auto switches = [] {
         return std::pair(static_cast<CheckBox*>(find("music_check_box"))->isSelected(),

@@ -409,7 +409,7 @@ TEST_F(HubTest, MissionsAreMarkedFromTheDaysWinsAndResetNextDay) {
 
     comeBackAt("2027-03-02T00:10:00");
     EXPECT_TRUE(find("PlaneRewardLayer"));
-    EXPECT_EQ(setting(saved::kRewardDay), 3);
+    EXPECT_EQ(setting(saved::kRewardDay), 2) << "the third day is marked only with its claim";
     EXPECT_EQ(setting(saved::kPhysical), 10);
     EXPECT_FALSE(find("icon_notice"));
 }
