@@ -8,6 +8,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #include "engine/audio/Limiter.h"
@@ -115,12 +116,15 @@ struct Audio::Device {
         return shelvedEffects;
     }
 
+    bool isPreloading(const std::string& file) const { return preloading.valid() && preloadingFiles.contains(file); }
+
     Output output;  // first, so that it outlives the sounds
     Shelf<Mix_Chunk> shelvedEffects{Mix_LoadWAV, Mix_FreeChunk};
     Shelf<Mix_Music> pieces{Mix_LoadMUS, Mix_FreeMusic};
     Voices voices;
     std::string musicFile;
     bool musicLoops = false;
+    std::set<std::string> preloadingFiles;
     std::future<Decoded> preloading;  // last, so that it is waited for before the rest goes
 };
 
@@ -158,7 +162,7 @@ void Audio::resumeAllEffects() {
 }
 
 void Audio::preloadEffect(const std::string& file) {
-    if (device()) _device->effects().get(file);
+    if (device() && !_device->isPreloading(file)) _device->effects().get(file);
 }
 
 void Audio::preloadEffects(const std::string& folder) {
@@ -170,6 +174,8 @@ void Audio::preloadEffects(const std::string& folder) {
         if (std::filesystem::file_size(path, ignored) <= kLargestEffectBytes) paths.emplace_back(file, path);
     }
     _device->effects();  // one preloading at a time
+    _device->preloadingFiles.clear();
+    for (const auto& [file, path] : paths) _device->preloadingFiles.insert(file);
     // A file that fails is left for the main thread to try again and report.
     _device->preloading = std::async(std::launch::async, [paths = std::move(paths)] {
         Decoded decoded;
