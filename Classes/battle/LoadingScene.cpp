@@ -138,9 +138,9 @@ void LoadingScene::loadStep() {
         case 10: return frames().addSheet("bullet/bullets.plist");
         case 11: return preloadEnemies();
         case 12: return preloadPlanes();
-        case 16: preloadPickupsAndObstacles(); return warmUpShaders();
+        case 16: return preloadPickupsAndObstacles();
         case 17: return preloadAnnouncements();
-        case 18: return preloadBackdrop();
+        case 18: preloadBackdrop(); return warmUpShaders();
         case kStepCount: return frames().addSheet("ui/gameui.plist");
     }
 }
