@@ -16,6 +16,12 @@ std::string BgLayer::pictureFile(int bgId, int layer) {
     return fmt::format("bg/bg{}-{}.{}", bgId, layer, layer == 1 ? "jpg" : "png");
 }
 
+Sprite* BgLayer::createPicture(int bgId, int layer) {
+    Sprite* picture = Sprite::create(pictureFile(bgId, layer));
+    if (Texture* texture = picture->getPicture().texture) texture->repeatVertically();
+    return picture;
+}
+
 bool BgLayer::init(int bgId) {
     const float scale = ParamManager::getBgScale(4);
     const float spacing = bgId == 1 ? 2.5f : bgId == 2 ? 3 : bgId == 3 ? 1 : 0;  // in tiles

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 class BgLayer : public engine::Node {
 public:
@@ -12,6 +13,8 @@ public:
     static int idForBattle();
     // The layer is 1 to 3, from the farthest.
     static std::string pictureFile(int bgId, int layer);
+    // A picture of one of the three far layers, which the battle scrolls round and round.
+    static engine::Sprite* createPicture(int bgId, int layer);
 
     static BgLayer* create(int bgId) { return engine::make<BgLayer>(bgId); }
     bool init(int bgId);

@@ -59,8 +59,7 @@ bool GameLayer::init() {
 void GameLayer::initBackdrop() {
     const int bgId = BgLayer::idForBattle();
     for (int layer = 1; Sprite*& picture : bgLayers) {
-        picture = addChild(Sprite::create(BgLayer::pictureFile(bgId, layer)), layer - 1);
-        if (Texture* texture = picture->getPicture().texture) texture->repeatVertically();
+        picture = addChild(BgLayer::createPicture(bgId, layer), layer - 1);
         picture->setScale(ParamManager::getBgScale(layer++));
     }
     bgLayers.back()->setVisible(bgId != 3);

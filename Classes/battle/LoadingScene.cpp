@@ -4,11 +4,13 @@
 
 #include "GameControllers.h"
 #include "battle/BattleAssets.h"
+#include "battle/BgLayer.h"
 #include "battle/GameLayer.h"
 #include "battle/HudLayer.h"
 #include "battle/Missile.h"
 #include "engine/Engine.h"
 #include "engine/base/Service.h"
+#include "engine/model/Model.h"
 #include "engine/text/Label.h"
 #include "services/AnalyzeBridge.h"
 #include "services/GameUtils.h"
@@ -136,16 +138,24 @@ void LoadingScene::loadStep() {
         case 10: return frames().addSheet("bullet/bullets.plist");
         case 11: return preloadEnemies();
         case 12: return preloadPlanes();
-        case 16: preloadPickupsAndObstacles(); return warmUpShaders();
+        case 16: return preloadPickupsAndObstacles();
         case 17: return preloadAnnouncements();
-        case 18: return preloadBackdrop();
+        case 18: preloadBackdrop(); return warmUpShaders();
         case kStepCount: return frames().addSheet("ui/gameui.plist");
     }
 }
 
-// A driver finishes a shader only when it first draws with it, so a missile is drawn here, behind the picture.
+// A driver finishes a shader for each way of drawing only when it first draws so, which takes it longer than a
+// frame. So what the battle alone draws is drawn here, behind the picture: models with and without an outline, the
+// backdrop, which repeats, and a plain colour, as the damage flash is.
 void LoadingScene::warmUpShaders() {
-    if (Node* missile = addChild(Missile::createModel(), -1)) missile->setPosition(visibleSize() / 2.f);
+    const auto drawBehind = [this](Node* node) {
+        if (node) addChild(node, -1)->setPosition(visibleSize() / 2.f);
+    };
+    drawBehind(Missile::createModel());
+    drawBehind(Model::create(STR_PLANE_FILE[m_curPlaneId]));
+    for (int layer = 1; layer <= 3; ++layer) drawBehind(BgLayer::createPicture(BgLayer::idForBattle(), layer));
+    addChild(ColorLayer::create({255, 0, 0}, 60), -1);
 }
 
 void LoadingScene::gotoNextScene() {

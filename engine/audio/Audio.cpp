@@ -5,7 +5,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <mutex>
+#include <set>
 #include <utility>
 
 #include "engine/audio/Limiter.h"
@@ -22,6 +25,13 @@ constexpr int kBufferFrames = 1024;
 constexpr uintmax_t kLargestEffectBytes = 256 * 1024;  // a larger file is music, which is streamed
 
 using Music = std::shared_ptr<Mix_Music>;
+using Decoded = std::vector<std::pair<std::string, Clip>>;
+
+// The mixer readies a decoder when it first meets its format, which two threads must not do at once.
+std::mutex& loadingLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 // The sounds of one kind, by file. One that failed stays as a null, so it is tried and reported only once.
 template <class Sound>
@@ -35,12 +45,18 @@ public:
         return entry->second;
     }
 
+    void put(const std::string& file, std::shared_ptr<Sound> sound) { _sounds.try_emplace(file, std::move(sound)); }
     void forget(const std::string& file) { _sounds.erase(file); }
 
 private:
     std::shared_ptr<Sound> read(const std::string& file) const {
         const auto path = findAsset(file);
-        if (Sound* sound = path ? _load(path->c_str()) : nullptr) return {sound, _release};
+        Sound* sound = nullptr;
+        if (path) {
+            std::scoped_lock lock(loadingLock());
+            sound = _load(path->c_str());
+        }
+        if (sound) return {sound, _release};
         reportMissing(file, path ? Mix_GetError() : "not found");
         return nullptr;
     }
@@ -92,12 +108,24 @@ private:
 }  // namespace
 
 struct Audio::Device {
+    // The effects, with those that the preloading has decoded put among them: it waits for the preloading to end.
+    Shelf<Mix_Chunk>& effects() {
+        if (preloading.valid()) {
+            for (auto& [file, clip] : preloading.get()) shelvedEffects.put(file, std::move(clip));
+        }
+        return shelvedEffects;
+    }
+
+    bool isPreloading(const std::string& file) const { return preloading.valid() && preloadingFiles.contains(file); }
+
     Output output;  // first, so that it outlives the sounds
-    Shelf<Mix_Chunk> effects{Mix_LoadWAV, Mix_FreeChunk};
+    Shelf<Mix_Chunk> shelvedEffects{Mix_LoadWAV, Mix_FreeChunk};
     Shelf<Mix_Music> pieces{Mix_LoadMUS, Mix_FreeMusic};
     Voices voices;
     std::string musicFile;
     bool musicLoops = false;
+    std::set<std::string> preloadingFiles;
+    std::future<Decoded> preloading;  // last, so that it is waited for before the rest goes
 };
 
 Audio::Audio() = default;
@@ -113,7 +141,7 @@ Audio::Device* Audio::device() {
 
 SoundId Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     if (_observer) _observer(file);
-    const Clip clip = device() ? _device->effects.get(file) : nullptr;
+    const Clip clip = device() ? _device->effects().get(file) : nullptr;
     return clip ? _device->voices.play({file, loop, pitch, pan, gain}, clip, _device->output.framesMixed()) : 0;
 }
 
@@ -134,19 +162,33 @@ void Audio::resumeAllEffects() {
 }
 
 void Audio::preloadEffect(const std::string& file) {
-    if (device()) _device->effects.get(file);
+    if (device() && !_device->isPreloading(file)) _device->effects().get(file);
 }
 
 void Audio::preloadEffects(const std::string& folder) {
+    if (!device()) return;
+    std::vector<std::pair<std::string, std::string>> paths;
     for (const std::string& file : assetsIn(folder)) {
+        const std::string path = findAsset(file).value_or("");
         std::error_code ignored;
-        const uintmax_t bytes = std::filesystem::file_size(findAsset(file).value_or(""), ignored);
-        if (bytes <= kLargestEffectBytes) preloadEffect(file);
+        if (std::filesystem::file_size(path, ignored) <= kLargestEffectBytes) paths.emplace_back(file, path);
     }
+    _device->effects();  // one preloading at a time
+    _device->preloadingFiles.clear();
+    for (const auto& [file, path] : paths) _device->preloadingFiles.insert(file);
+    // A file that fails is left for the main thread to try again and report.
+    _device->preloading = std::async(std::launch::async, [paths = std::move(paths)] {
+        Decoded decoded;
+        for (const auto& [file, path] : paths) {
+            std::scoped_lock lock(loadingLock());
+            if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) decoded.emplace_back(file, Clip(chunk, Mix_FreeChunk));
+        }
+        return decoded;
+    });
 }
 
 void Audio::unloadEffect(const std::string& file) {
-    if (_device) _device->effects.forget(file);
+    if (_device) _device->effects().forget(file);
 }
 
 void Audio::playMusic(const std::string& file, bool loop) {

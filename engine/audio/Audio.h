@@ -27,7 +27,8 @@ public:
     void resumeAllEffects();
 
     void preloadEffect(const std::string& file);
-    // Preloads all of a folder but its music. Called once at start-up, it spares every later frame the decoding.
+    // Preloads all of a folder but its music, on a thread of its own: the first effect asked for waits until it is
+    // done. Called once at start-up, it spares every later frame the decoding, and start-up the wait for it.
     void preloadEffects(const std::string& folder);
     void unloadEffect(const std::string& file);
 

@@ -198,6 +198,19 @@ TEST_F(AudioTest, MusicPausesStopsAndStartsAgain) {
     }
 }
 
+TEST_F(AudioTest, EffectsDecodedBesideTheGamePlayAndAShutDownWaitsForThem) {
+    player.preloadEffects("sounds");
+    player.preloadEffect(kWarning);
+    player.playMusic(kMusic, true);  // opened while the effects decode
+    player.stopMusic();
+    EXPECT_NE(player.playEffect(kWarning), 0u);
+    EXPECT_TRUE(isSounding());
+
+    player.preloadEffects("sounds");
+    player.shutDown();
+    EXPECT_TRUE(missingAssets().empty());
+}
+
 TEST_F(AudioTest, AMissingOrGarbledFileIsReportedAndPlaysNothing) {
     for (const std::string file : {"sounds/absent.ogg", "fonts/strings.xml"}) {
         player.playMusic(kMusic, true);
