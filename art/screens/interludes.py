@@ -39,14 +39,14 @@ def two_choices(title, colour, hint, left, right):
 @recipe
 def start(out):
     write_layout(out, "PopUI_Game_Start.ExportJson", sheets=["PopUI5.plist"], root=two_choices(
-        "PICK A BOOST", "cyan", "Tap one to launch with it. None left? It's on us.",
+        "PICK A BOOST", "cyan", "Pick one to launch with it. None left? It's on us.",
         ("full_fire", "text_hlqk.png"), ("double", "text_sbjy.png")))
 
 
 @recipe
 def revive(out):
     write_layout(out, "PopUI_Reborn.ExportJson", sheets=["PopUI5.plist"], root=two_choices(
-        "SHOT DOWN", "red", "Tap one to fight on. None left? It's on us.",
+        "SHOT DOWN", "red", "Pick one to fight on. None left? It's on us.",
         ("revive", "text_fh.png"), ("super_revive", "text_cjfh.png")))
 
 
@@ -70,6 +70,6 @@ def pause(out):
         way_out("pause_btn_exit", "LEAVE BATTLE", "back", 530, "blue"),
         divider((320, 464), 444),
         label("", "SUPREME PACK", (320, 436), 24, GOLD),
-        label("", "Tap either to stock up on both", (320, 406), 20, QUIET),
+        label("", "Pick either to stock up on both", (320, 406), 20, QUIET),
         supply("btn_boom", "strike", "STRIKES", 206), supply("btn_protect", "shield", "SHIELDS", 434),
     ]))

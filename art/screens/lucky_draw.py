@@ -158,5 +158,5 @@ def layouts(out):
     write_layout(out, "PopUI_LuckyResult.ExportJson", screen([
         image("", "soft_glow.png", (320, 500), (1500, 1500), color=INK),
         image("rays", "sunburst.png", (320, 480), (700, 700), **look),
-        heading("Tap to continue", (320, 226), 26, CYAN),
+        heading("Tap or click to continue", (320, 226), 26, CYAN),
     ], touch=False, fill=(6, 10, 24, 130)), timelines={"shine": turning})

@@ -38,14 +38,14 @@ def story(out):
             speech_box("story_text", "ROOK", GOLD, (225, 100), 44),
             image("touxiang", "portrait_rook.png", (521, 117), PORTRAIT),
         ]),
-        label("hint", "Tap to continue", (320, 190), 22, WHITE, outline=INK, visible=False),
+        label("hint", "Tap or click to continue", (320, 190), 22, WHITE, outline=INK, visible=False),
     ], touch=False))
 
 
 @recipe
 def tutorial(out):
     """The game leaves the portrait at x = -40 and the box at x = 40, each plus half its width: hence their anchors."""
-    hint = label("hint", "Tap to continue", (BOX[0] - 28, 22), 16, QUIET, "right")
+    hint = label("hint", "Tap or click to continue", (BOX[0] - 28, 22), 16, QUIET, "right")
     write_layout(out, "PopUI_Guide.ExportJson", screen([
         speech_box("stroy_text", "COMMANDER VEGA", CYAN, (40 + BOX[0] / 2, GUIDE_Y), 54, children=[hint],
                    anchor=((40 + BOX[0] / 2 - 210) / BOX[0], .5)),

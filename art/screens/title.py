@@ -213,7 +213,7 @@ def logo(out):
 
 def invitation(c):
     with c.at(c.width / 2, c.height / 2):
-        draw_caption(c, "TOUCH TO START", 0, 0, 36, ICE)
+        draw_caption(c, "CLICK TO START", 0, 0, 36, ICE)
         for way in (-1, 1):
             for k in range(3):
                 x = 176 + k * 16

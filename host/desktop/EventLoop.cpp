@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "engine/scene/Application.h"
@@ -43,38 +44,61 @@ Vec2 toDesign(Vec2 windowPoint) {
     return director().getWindow()->toDesign(windowPoint, visibleSize());
 }
 
+// The fingers and the mouse button that went down on the game. One that goes down on the bars beside it touches
+// nothing, and neither do its moves and its release.
+std::set<int>& heldFingers() {
+    static std::set<int> held;
+    return held;
+}
+
+void press(int finger, Vec2 point) {
+    const Vec2 size = visibleSize();
+    const bool onTheGame = point.x >= 0 && point.y >= 0 && point.x <= size.x && point.y <= size.y;
+    if (!onTheGame) return;
+    heldFingers().insert(finger);
+    director().input().touchDown(finger, point);
+}
+
+void drag(int finger, Vec2 point) {
+    if (heldFingers().contains(finger)) director().input().touchMove(finger, point);
+}
+
+void lift(int finger, Vec2 point) {
+    if (heldFingers().erase(finger)) director().input().touchUp(finger, point);
+}
+
 void onFingerEvent(const SDL_TouchFingerEvent& event) {
     int width = 0, height = 0;
     SDL_GetWindowSize(director().getWindow()->handle(), &width, &height);
     const Vec2 point = toDesign({event.x * width, event.y * height});
     const int finger = static_cast<int>(event.fingerId & 0xffff);
-    if (event.type == SDL_FINGERDOWN) director().input().touchDown(finger, point);
-    if (event.type == SDL_FINGERMOTION) director().input().touchMove(finger, point);
-    if (event.type == SDL_FINGERUP) director().input().touchUp(finger, point);
+    if (event.type == SDL_FINGERDOWN) press(finger, point);
+    if (event.type == SDL_FINGERMOTION) drag(finger, point);
+    if (event.type == SDL_FINGERUP) lift(finger, point);
 }
 
+}  // namespace
+
 void onInputEvent(const SDL_Event& event) {
-    Input& input = director().input();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                input.touchDown(kMouseFinger, toDesign({event.button.x, event.button.y}));
+            if (event.button.button == SDL_BUTTON_LEFT) press(kMouseFinger, toDesign({event.button.x, event.button.y}));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                input.touchUp(kMouseFinger, toDesign({event.button.x, event.button.y}));
+            if (event.button.button == SDL_BUTTON_LEFT) lift(kMouseFinger, toDesign({event.button.x, event.button.y}));
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK)
-                input.touchMove(kMouseFinger, toDesign({event.motion.x, event.motion.y}));
+            if (event.motion.state & SDL_BUTTON_LMASK) drag(kMouseFinger, toDesign({event.motion.x, event.motion.y}));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: onFingerEvent(event.tfinger); break;
         case SDL_KEYUP:
-            if (event.key.keysym.sym == SDLK_ESCAPE && !closeExitDialog()) input.keyUp(Key::Back);
+            if (event.key.keysym.sym == SDLK_ESCAPE && !closeExitDialog()) director().input().keyUp(Key::Back);
     }
 }
+
+namespace {
 
 // Handles the events that wait, and in the background sleeps until the game is wanted again. False once it is to end.
 bool handleEvents() {

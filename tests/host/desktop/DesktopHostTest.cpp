@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "host/desktop/EventLoop.h"
 #include "host/desktop/Notices.h"
 #include "host/desktop/WindowSize.h"
 #include "services/PlatBridge.h"
@@ -24,7 +25,21 @@ class Desktop : public EngineTest {
 protected:
     Desktop() {
         JavaHost::install(&host);
-        scene->listenToTouches({.ended = [this](const Touch&) { ++touchesOnTheScene; }});
+        scene->listenToTouches({.ended = [this](const Touch& touch) {
+            ++touchesOnTheScene;
+            lastTouch = touch;
+        }});
+    }
+    // A left button event at a point of the window, in its units from the top left.
+    void mouse(Uint32 type, int x, int y) {
+        SDL_Event event{type};
+        if (type == SDL_MOUSEMOTION) {
+            event.motion = {.type = type, .state = SDL_BUTTON_LMASK, .x = x, .y = y};
+        } else {
+            event.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = static_cast<Sint32>(x), .y = y};
+        }
+        onInputEvent(event);
+        step();
     }
     Vec2 dialogButton(std::string_view name) {
         return centreOf(*director().overlay().child("exit_dialog")->child(name));
@@ -32,7 +47,27 @@ protected:
 
     DesktopHost host;
     int touchesOnTheScene = 0;
+    Touch lastTouch;
 };
+
+TEST_F(Desktop, TheMouseTouchesTheGameBetweenItsBarsAndNothingOnThem) {
+    // Twice as wide as the game's shape: bars of 480 on either side of a game shown at 960 x 1440.
+    SDL_SetWindowSize(director().getWindow()->handle(), 1920, 1440);
+    for (const int x : {100, 1800}) {
+        mouse(SDL_MOUSEBUTTONDOWN, x, 700);
+        mouse(SDL_MOUSEMOTION, 960, 700);
+        mouse(SDL_MOUSEBUTTONUP, 960, 700);
+    }
+    EXPECT_EQ(touchesOnTheScene, 0);
+
+    // A drag that starts on the game and ends on a bar is a whole touch.
+    mouse(SDL_MOUSEBUTTONDOWN, 960, 1290);
+    mouse(SDL_MOUSEMOTION, 1200, 1290);
+    mouse(SDL_MOUSEBUTTONUP, 1800, 1290);
+    EXPECT_EQ(touchesOnTheScene, 1);
+    EXPECT_EQ(lastTouch.start, Vec2(320, 100));
+    EXPECT_EQ(lastTouch.location, Vec2(880, 100));
+}
 
 TEST_F(Desktop, AToastShowsOnceForAWhileAndTakesNoTouch) {
     const auto blank = screenshot().pixels;
