@@ -10,7 +10,7 @@ TUTORIAL = {
     6: "[Boosts] help you for one battle. Take these: they're on me.",
     9: "[Drag] with a finger or the [mouse] to fly. The guns fire themselves.",
     11: "Heavy fire ahead! Tap or click the [shield] to ride it out.",
-    13: "Press [strike] to hit them all, or just [double-tap] or [double-click.]",
+    13: "Press [strike] to hit them all. Later, just [double-tap] or [double-click.]",
     15: "Good flying. Now let's put that [gold] to work on your plane.",
     19: "Each [level] adds armour and attack. Next, your [skills.]",
     26: "[Skills] serve every plane you own. Keep raising them, pilot.",
