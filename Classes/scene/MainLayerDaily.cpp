@@ -108,7 +108,7 @@ void MainLayer::popReward() {
         record().saveUserData();
     }
     if (m_isRewardPopped) {
-        // The day is marked as taken by the claim, with its reward, so that closing the popup's game loses neither.
+        // The claim marks the day as taken, in the step that pays it; a game closed before then offers it again.
         addChild(PlaneRewardLayer::create(this, rewardDay), kZPopup);
     } else if (!record().isStartGuideDone() && !getChildByTag(NodeTag::Tutorial)) {
         openGuideNow();

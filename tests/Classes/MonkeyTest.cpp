@@ -78,6 +78,9 @@ protected:
             expectSoundBalances();
             if (HasFailure()) return reportTrail(seed, move);
             if (move % kMovesPerEpisode == 0 || move == moves) {
+                // What the harness records would otherwise grow for as long as the run.
+                takeSounds();
+                calls.clear();
                 bringToRest();
                 if (HasFailure()) return reportTrail(seed, move);
             }
