@@ -6,6 +6,7 @@
 #include "host/desktop/Notices.h"
 #include "host/desktop/WindowSize.h"
 #include "services/PlatBridge.h"
+#include "services/SoundsMgr.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -25,6 +26,7 @@ class Desktop : public EngineTest {
 protected:
     Desktop() {
         JavaHost::install(&host);
+        SoundsMgr::getInstance()->setSoundFilePath("sounds");  // as the title sets it, for the dialog's clicks
         scene->listenToTouches({.ended = [this](const Touch& touch) {
             ++touchesOnTheScene;
             lastTouch = touch;
