@@ -339,8 +339,55 @@ TEST_F(HubTest, StaminaComesBackWhileClosedOrInTheBackground) {
 
     comeBackAt("2027-02-27T09:00:00");
     EXPECT_EQ(shown("label_experience"), "7/10");
-    EXPECT_EQ(setting(saved::kLastDay), 60);
+    EXPECT_EQ(setting(saved::kLastDay), 58) << "the login day moves back with the clock";
     EXPECT_FALSE(find("num_gold"));
+}
+
+TEST_F(HubTest, AfterAStartWithTheClockFarAheadTheRealDaysCountOnAndTheMovePaysNothing) {
+    auto* user = UserDataManager::sharedUserDataManager();
+    const auto setStaminaOnTheMap = [&](int points) {
+        tapAndSettle("btn_mode_2");
+        user->setPhysical(points);
+        user->setPhysicalTime(300);
+        tapAndSettle("btn_back");
+    };
+    set(saved::kRewardDay, 2);
+    setClock("2100-03-02T09:00:00");
+    launchToHub();
+    tapAndSettle("btn_get");
+    tapAndSettle("pop_btn_ok");
+    EXPECT_EQ(setting(saved::kRewardDay), 3);
+    setStaminaOnTheMap(2);
+
+    comeBackAt("2027-03-01T10:00:00");
+    EXPECT_FALSE(find("PlaneRewardLayer"));
+    EXPECT_FALSE(find("num_gold"));
+    EXPECT_EQ(shown("label_experience"), "2/10") << "an hour later on the day's clock is no stamina";
+    EXPECT_EQ(std::pair(setting(saved::kLastYear), setting(saved::kLastDay)), std::pair(2027, 60));
+    tapAndSettle("btn_luckydraw");
+    tapAndSettle("btn_draw_one");
+    tapAndSettle("btn_back");
+    ASSERT_FALSE(saveFile().getBool(saved::kFreeDraw, true));
+
+    comeBackAt("2027-03-01T10:22:30");
+    EXPECT_EQ(shown("label_experience"), "6/10");
+    comeBackAt("2027-03-01T13:30:00");
+    wait(0.5);
+    EXPECT_EQ(shown("num_gold"), "+300");
+    tapAndSettle("btn");
+    user->setFinishedCount(1);
+    setStaminaOnTheMap(1);
+    ASSERT_TRUE(flag(saved::kMission1Complete));
+
+    comeBackAt("2027-03-02T10:00:00");
+    EXPECT_TRUE(find("PlaneRewardLayer"));
+    EXPECT_EQ(shown("label_experience"), "10/10");
+    EXPECT_TRUE(saveFile().getBool(saved::kFreeDraw, false));
+    EXPECT_FALSE(flag(saved::kMission1Complete));
+    tapAndSettle("btn_get");
+    tapAndSettle("pop_btn_ok");
+    EXPECT_EQ(setting(saved::kRewardDay), 4);
+    EXPECT_EQ(shown("num_gold"), "+1200");
 }
 
 TEST_F(HubTest, ARunLeftOpenPastMidnightRefillsOnce) {
