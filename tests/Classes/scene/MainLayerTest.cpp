@@ -1,5 +1,6 @@
 #include "scene/MainLayer.h"
 
+#include <climits>
 #include <map>
 #include <set>
 
@@ -402,6 +403,35 @@ TEST_F(HubTest, ARunLeftOpenPastMidnightRefillsOnce) {
     UserDataManager::sharedUserDataManager()->setPhysicalTime(300);
     tapAndSettle("btn_back");
     EXPECT_EQ(shown("label_experience"), "8/10");
+}
+
+// A save edited by hand, whose checksum still holds: every stored number that goes into arithmetic or is compared
+// with the clock, and the gold, hold one wild value.
+class WildSaveTest : public HubTest, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(, WildSaveTest, testing::Values(INT_MIN, -1000, -1, 1'000'000'000, INT_MAX));
+
+TEST_P(WildSaveTest, LoadsAsSaneValues) {
+    for (const char* key : {saved::kLastYear, saved::kLastDay, saved::kLastExitSecond, saved::kRewardDay,
+                            saved::kPhysical, saved::kPhysicalTime, saved::kBackRewardTime, saved::kFinishedCount,
+                            saved::kFinishedBossCount, saved::kPassId, saved::kSelectPlaneId, saved::kBestDistance}) {
+        set(key, GetParam());
+    }
+    saveFile().setBalance(item::kGold, GetParam());
+    close();
+    launchToHub();
+    wait(2);
+
+    EXPECT_EQ(gold(), std::max(GetParam(), 0));
+    EXPECT_EQ(shown("label_goldcount"), std::to_string(gold()));
+    EXPECT_EQ(shown("label_experience"), "10/10");
+    EXPECT_THAT(setting(saved::kLastExitSecond), testing::AllOf(testing::Ge(0), testing::Lt(24 * 3600)));
+    EXPECT_THAT(setting(saved::kPhysicalTime),
+                testing::AnyOf(-2, -1, testing::AllOf(testing::Ge(0), testing::Le(600))));
+    EXPECT_EQ(std::pair(setting(saved::kLastYear), setting(saved::kLastDay)), std::pair(2027, 60));
+    EXPECT_THAT(MainLayer::running()->getBackHours(), testing::AllOf(testing::Ge(0), testing::Le(12)));
+    store::give(item::kGold, 1);
+    EXPECT_EQ(gold(), std::max(GetParam(), 0) + (GetParam() < INT_MAX ? 1 : 0));
 }
 
 TEST_F(HubTest, HoursAwayPayOnce) {
