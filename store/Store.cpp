@@ -54,7 +54,8 @@ void removeEventHandler(EventHandler* handler) {
 }
 
 int balance(std::string_view itemId) {
-    return engine::saveFile().balance(itemId);
+    // A file may hold a balance below 0 under a checksum that holds; it is owed nothing.
+    return std::max(engine::saveFile().balance(itemId), 0);
 }
 
 void give(std::string_view itemId, int amount) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Stamina.h"
 #include "data/UserDataManager.h"
 #include "services/TWTime.h"
 
@@ -36,6 +37,22 @@ int hoursAway(Date login, Leaving leaving, Date date, int minuteOfDay) {
     if (login.year == 0 || hourStamp(date, minuteOfDay / 60) < leaving.stamp) return 0;
     const int minutes = minuteOfDay - leaving.minuteOfDay;
     return date > login ? std::min((minutes + kMinutesPerDay) / 60, kMostHoursOvernight) : minutes / 60;
+}
+
+void followClockBack() {
+    auto* record = UserDataManager::sharedUserDataManager();
+    const Date date = today();
+    const int stamp = hourStamp(date, TWTime::getCurHour());
+    const bool loginAhead = lastLogin() > date, leavingAhead = record->getBackRewardLeaveMinInDay() > stamp;
+    if (!loginAhead && !leavingAhead) return;
+
+    if (loginAhead) {
+        record->setLastLoginYear(date.year);
+        record->setLastLoginDay(date.day);
+    }
+    record->setBackRewardLeaveMinInDay(std::min(stamp, record->getBackRewardLeaveMinInDay()));
+    // The checkpoint holds a second of the day but no day, so it is moved with them, as it stands.
+    stamina::saveCheckpoint({record->getPhysical(), record->getPhysicalTime()});
 }
 
 }  // namespace daily

@@ -22,7 +22,7 @@ struct Date {
 // When the player last left the hub.
 struct Leaving {
     int minuteOfDay;
-    int stamp;  // the latest ever, which a clock set back does not lower
+    int stamp;  // hourStamp of the leaving hour
 };
 
 Date today();
@@ -34,5 +34,10 @@ int hourStamp(Date date, int hour);
 int dueRewardDay(int shownDay, Date login, Date date);
 // Whole hours; across a change of day at most 12. Not above 0 when the clock went back.
 int hoursAway(Date login, Leaving leaving, Date date, int minuteOfDay);
+
+// When the clock reads earlier than the stored login date or leaving hour, as after a start with the clock far
+// ahead, moves them and the stamina checkpoint back to now and saves. The move pays nothing: no login day, no hours
+// away, no stamina. Days and hours count on from now.
+void followClockBack();
 
 }  // namespace daily

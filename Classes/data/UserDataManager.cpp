@@ -6,6 +6,7 @@
 #include "data/ItemIds.h"
 #include "data/Params.h"
 #include "data/SavedKeys.h"
+#include "data/Stamina.h"
 #include "engine/save/SaveFile.h"
 #include "store/Store.h"
 
@@ -20,6 +21,9 @@ int storedOr(const char* key, int fallback) {
 bool storedOr(const char* key, bool fallback) {
     return saveFile().getBool(key, fallback);
 }
+
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+constexpr int kMostWinsInADay = 1'000'000;  // far more than a day can hold, and far from overflowing
 
 bool isMission(int mission) {
     return mission >= 0 && mission < UserDataManager::kMissionCount;
@@ -81,6 +85,13 @@ bool UserDataManager::loadUserData() {
     record.selectPlaneId = std::clamp(record.selectPlaneId, 0, kPlaneCount - 1);
     record.rewardDay = std::clamp(record.rewardDay, 0, kRewardDays);
     record.passId = std::clamp(record.passId, 0, kStageCount);
+    // These go into arithmetic, which a file edited by hand must not overflow. Each range holds every value that
+    // play leaves: stamina above the most is capped at the hub anyway.
+    record.lastExitSecond = std::clamp(record.lastExitSecond, 0, kSecondsPerDay - 1);
+    record.physical = std::clamp(record.physical, 0, stamina::kMostPoints);
+    record.physicalTime = std::clamp(record.physicalTime, stamina::kUnlimited, 2 * stamina::kSecondsPerPoint);
+    record.finishedCount = std::clamp(record.finishedCount, 0, kMostWinsInADay);
+    record.finishedBossCount = std::clamp(record.finishedBossCount, 0, kMostWinsInADay);
     savedRecord = record;
     return true;
 }

@@ -95,6 +95,7 @@ bool MainLayer::init() {
     initHalo();
 
     // The stamina and the hours away go by the login date, which popReward moves on.
+    daily::followClockBack();
     initPhysical();
     initBackDurTime();
     popReward();

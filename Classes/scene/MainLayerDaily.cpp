@@ -44,6 +44,7 @@ void MainLayer::enterLayer() {
     GameUtils::playBackgroundMusic("game_bg.ogg", true);
     m_pageView->scrollToPage(record().getSelectPlaneId());
 
+    daily::followClockBack();  // the clock may have been set back while the game was in the background
     stamina::State state = stamina::sinceCheckpoint();
     // The login date is stored only at creation, so a long run refills here, once on each later day.
     if (const int day = daily::today().day; isNewDay() && m_lastLoginDay != day) {
@@ -140,8 +141,7 @@ void MainLayer::onBackRewardCollect(Node* backReward) {
 }
 
 void MainLayer::saveTimeInfo() {
-    const int stamp = daily::hourStamp(daily::today(), TWTime::getCurHour());
-    record().setBackRewardLeaveMinInDay(std::max(stamp, record().getBackRewardLeaveMinInDay()));
+    record().setBackRewardLeaveMinInDay(daily::hourStamp(daily::today(), TWTime::getCurHour()));
     stamina::saveCheckpoint({record().getPhysical(), m_physicalTime});
 }
 

@@ -4,6 +4,9 @@
 #include <sodium.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -37,7 +40,11 @@ public:
         return result == SQLITE_ROW;
     }
 
-    int integer(int column) const { return sqlite3_column_int(_statement, column); }
+    // A number beyond an int, which only an edit of the file can leave, reads as the nearest int.
+    int integer(int column) const {
+        constexpr sqlite3_int64 kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+        return static_cast<int>(std::clamp(sqlite3_column_int64(_statement, column), kLeast, kMost));
+    }
 
     std::string text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));

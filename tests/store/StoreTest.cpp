@@ -51,6 +51,15 @@ TEST_F(StoreTest, ABalanceStaysInRange) {
     EXPECT_EQ(store::balance("gold"), 0);
 }
 
+TEST_F(StoreTest, ABalanceBelowZeroInAFileWhoseChecksumHoldsCountsAsZero) {
+    engine::saveFile().setBalance("gold", -50);
+    engine::saveFile().close();
+    SetUp();
+    EXPECT_EQ(store::balance("gold"), 0);
+    store::give("gold", 10);
+    EXPECT_EQ(store::balance("gold"), 10);
+}
+
 TEST_F(StoreTest, APurchaseChargesNothingAndIsReportedOnceAfterTheChange) {
     store::buy("purse");
     store::buy("level");

@@ -1,5 +1,6 @@
 #include "scene/MainLayer.h"
 
+#include <climits>
 #include <map>
 #include <set>
 
@@ -339,8 +340,55 @@ TEST_F(HubTest, StaminaComesBackWhileClosedOrInTheBackground) {
 
     comeBackAt("2027-02-27T09:00:00");
     EXPECT_EQ(shown("label_experience"), "7/10");
-    EXPECT_EQ(setting(saved::kLastDay), 60);
+    EXPECT_EQ(setting(saved::kLastDay), 58) << "the login day moves back with the clock";
     EXPECT_FALSE(find("num_gold"));
+}
+
+TEST_F(HubTest, AfterAStartWithTheClockFarAheadTheRealDaysCountOnAndTheMovePaysNothing) {
+    auto* user = UserDataManager::sharedUserDataManager();
+    const auto setStaminaOnTheMap = [&](int points) {
+        tapAndSettle("btn_mode_2");
+        user->setPhysical(points);
+        user->setPhysicalTime(300);
+        tapAndSettle("btn_back");
+    };
+    set(saved::kRewardDay, 2);
+    setClock("2100-03-02T09:00:00");
+    launchToHub();
+    tapAndSettle("btn_get");
+    tapAndSettle("pop_btn_ok");
+    EXPECT_EQ(setting(saved::kRewardDay), 3);
+    setStaminaOnTheMap(2);
+
+    comeBackAt("2027-03-01T10:00:00");
+    EXPECT_FALSE(find("PlaneRewardLayer"));
+    EXPECT_FALSE(find("num_gold"));
+    EXPECT_EQ(shown("label_experience"), "2/10") << "an hour later on the day's clock is no stamina";
+    EXPECT_EQ(std::pair(setting(saved::kLastYear), setting(saved::kLastDay)), std::pair(2027, 60));
+    tapAndSettle("btn_luckydraw");
+    tapAndSettle("btn_draw_one");
+    tapAndSettle("btn_back");
+    ASSERT_FALSE(saveFile().getBool(saved::kFreeDraw, true));
+
+    comeBackAt("2027-03-01T10:22:30");
+    EXPECT_EQ(shown("label_experience"), "6/10");
+    comeBackAt("2027-03-01T13:30:00");
+    wait(0.5);
+    EXPECT_EQ(shown("num_gold"), "+300");
+    tapAndSettle("btn");
+    user->setFinishedCount(1);
+    setStaminaOnTheMap(1);
+    ASSERT_TRUE(flag(saved::kMission1Complete));
+
+    comeBackAt("2027-03-02T10:00:00");
+    EXPECT_TRUE(find("PlaneRewardLayer"));
+    EXPECT_EQ(shown("label_experience"), "10/10");
+    EXPECT_TRUE(saveFile().getBool(saved::kFreeDraw, false));
+    EXPECT_FALSE(flag(saved::kMission1Complete));
+    tapAndSettle("btn_get");
+    tapAndSettle("pop_btn_ok");
+    EXPECT_EQ(setting(saved::kRewardDay), 4);
+    EXPECT_EQ(shown("num_gold"), "+1200");
 }
 
 TEST_F(HubTest, ARunLeftOpenPastMidnightRefillsOnce) {
@@ -355,6 +403,35 @@ TEST_F(HubTest, ARunLeftOpenPastMidnightRefillsOnce) {
     UserDataManager::sharedUserDataManager()->setPhysicalTime(300);
     tapAndSettle("btn_back");
     EXPECT_EQ(shown("label_experience"), "8/10");
+}
+
+// A save edited by hand, whose checksum still holds: every stored number that goes into arithmetic or is compared
+// with the clock, and the gold, hold one wild value.
+class WildSaveTest : public HubTest, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(, WildSaveTest, testing::Values(INT_MIN, -1000, -1, 1'000'000'000, INT_MAX));
+
+TEST_P(WildSaveTest, LoadsAsSaneValues) {
+    for (const char* key : {saved::kLastYear, saved::kLastDay, saved::kLastExitSecond, saved::kRewardDay,
+                            saved::kPhysical, saved::kPhysicalTime, saved::kBackRewardTime, saved::kFinishedCount,
+                            saved::kFinishedBossCount, saved::kPassId, saved::kSelectPlaneId, saved::kBestDistance}) {
+        set(key, GetParam());
+    }
+    saveFile().setBalance(item::kGold, GetParam());
+    close();
+    launchToHub();
+    wait(2);
+
+    EXPECT_EQ(gold(), std::max(GetParam(), 0));
+    EXPECT_EQ(shown("label_goldcount"), std::to_string(gold()));
+    EXPECT_EQ(shown("label_experience"), "10/10");
+    EXPECT_THAT(setting(saved::kLastExitSecond), testing::AllOf(testing::Ge(0), testing::Lt(24 * 3600)));
+    EXPECT_THAT(setting(saved::kPhysicalTime),
+                testing::AnyOf(-2, -1, testing::AllOf(testing::Ge(0), testing::Le(600))));
+    EXPECT_EQ(std::pair(setting(saved::kLastYear), setting(saved::kLastDay)), std::pair(2027, 60));
+    EXPECT_THAT(MainLayer::running()->getBackHours(), testing::AllOf(testing::Ge(0), testing::Le(12)));
+    store::give(item::kGold, 1);
+    EXPECT_EQ(gold(), std::max(GetParam(), 0) + (GetParam() < INT_MAX ? 1 : 0));
 }
 
 TEST_F(HubTest, HoursAwayPayOnce) {

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include "support/ScratchFolder.h"
@@ -107,6 +108,15 @@ TEST_F(SaveFileTest, KeepsValuesAndTheirTypesButNotTheSecret) {
     EXPECT_THAT(notices, IsEmpty());
     EXPECT_EQ(runSql(file, "PRAGMA journal_mode"), "wal");
     for (const auto& entry : fs::directory_iterator(folder)) EXPECT_EQ(bytesOf(entry).find(kSecret), std::string::npos);
+}
+
+TEST_F(SaveFileTest, ANumberBeyondAnIntReadsAsTheNearestInt) {
+    play(0);
+    runSql(file, "UPDATE settings SET value = 1099511627781 WHERE key = 'earned'");
+    runSql(file, "INSERT INTO settings VALUES ('debt', -1099511627781, 0)");
+    start();
+    EXPECT_EQ(save.getInt("earned", 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(save.getInt("debt", 0), std::numeric_limits<int>::min());
 }
 
 TEST_F(SaveFileTest, CommitsAtTheEndOfAStepThatChangedSomething) {
