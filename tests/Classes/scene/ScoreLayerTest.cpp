@@ -183,6 +183,16 @@ TEST_F(Result, AKillAmongTheChestsKeepsTheWinAndItsGold) {
     EXPECT_EQ(gold(), 1000 + std::stoi(score) / 48 + 100);
 }
 
+TEST_F(Result, AfterOpeningAllTheAdviceReckonsWithTheGoldOfTheChests) {
+    launchToHub();
+    win(0, 0);
+    tap("btn_buy");
+    wait(6);
+    ASSERT_GT(gold(), 20000);
+    EXPECT_THAT(tipOn("btn_1"), testing::HasSubstr(std::to_string(gold())));
+    EXPECT_THAT(tipOn("btn_2"), testing::HasSubstr(std::to_string(gold())));
+}
+
 TEST_F(Result, ANewPlayersChestsWaitForTheTutorial) {
     set(saved::kBuyPlaneGuide, false);
     launchToHub();
