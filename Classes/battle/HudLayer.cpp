@@ -265,7 +265,8 @@ void HudLayer::showGameReliveCB(ReliveChoice choice) {
 void HudLayer::ShowGameWin() {
     stopBloodAnim();
     stopAllTimers();
-    // The result screen must still see the progress as it was before this win.
+    // The result screen must still see the progress as it was before this win. It pays the battle's gold, which this
+    // step commits together with the win.
     addChild(ScoreLayer::create(this, true, false, 0), kPopupZ);
     UserDataManager* user = UserDataManager::sharedUserDataManager();
     user->setFinishedCount(user->getFinishedCount() + 1);

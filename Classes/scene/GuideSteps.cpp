@@ -60,7 +60,9 @@ struct GuideScript {
     template <void (UserDataManager::*setDone)(bool), Effect first = nothing>
     static void finishPart(GuideLayer& guide) {
         first(guide);
+        // Saved with the step that ends the part: a game killed before the next save would play it all again.
         (user().*setDone)(true);
+        user().saveUserData();
     }
 
     static void offerPack(GuideLayer& guide) {

@@ -61,6 +61,8 @@ bool ScoreLayer::init(HudLayer* hud, bool won, bool expedition, int distance) {
 
     if (won) {
         firstClearGold = ParamManager::getPassRewardGold(LoadingScene::m_curSceneId);
+        // Paid in the step of the win, so that the gold reaches the disk with the stage's mark as passed.
+        payBattleGold();
         initChests();
     } else {
         canOpenChest = false;
@@ -76,11 +78,6 @@ bool ScoreLayer::init(HudLayer* hud, bool won, bool expedition, int distance) {
     listener.began = std::bind_front(&ScoreLayer::onTouchBegan, this);
     listenToTouches(listener);
     return true;
-}
-
-// The stage counts as passed from the moment of the win, so a game that is closed among the chests still pays for it.
-void ScoreLayer::onExit() {
-    if (!isGoldPaid) payBattleGold();
 }
 
 void ScoreLayer::initBanner(Outcome outcome) {

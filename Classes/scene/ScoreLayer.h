@@ -17,7 +17,8 @@ public:
     // Asks the hub to open its missions popup on its next entry; the hub clears it.
     static inline bool s_isNeedShowMission = false;
 
-    // After a win it has to be made before the stage is marked as passed, to tell a first clear.
+    // After a win it has to be made before the stage is marked as passed, to tell a first clear. It pays the battle's
+    // gold as it is made.
     static ScoreLayer* create(HudLayer* hud, bool won, bool expedition, int distance) {
         return engine::make<ScoreLayer>(hud, won, expedition, distance);
     }
@@ -37,9 +38,6 @@ public:
     void touchPlanebutton(engine::Ref* sender, engine::TouchEventType type);
     void touchRestartbutton(engine::Ref* sender, engine::TouchEventType type);
     void touchSkillbutton(engine::Ref* sender, engine::TouchEventType type);
-
-protected:
-    void onExit() override;
 
 private:
     static constexpr int kPopupZ = 100;
@@ -80,7 +78,7 @@ private:
 
     engine::Widget* summaryPanel = nullptr;
     int firstClearGold = 0;
-    bool isGoldPaid = false;
+    int paidGold = 0;
     AdviceTip firstTipEntry{};
     AdviceTip secondTipEntry{};
 };

@@ -1,6 +1,8 @@
 // The result screen's summary: the score, the gold that it pays, two pieces of advice and the ways out.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/HudLayer.h"
 #include "battle/LoadingScene.h"
 #include "data/ItemIds.h"
@@ -99,11 +101,13 @@ void ScoreLayer::initScoreLayer() {
     if (!isWin) popInButtons(*summaryPanel, {1.0f, 1.7f, 2.4f}, 0.3f);
 }
 
+// Pays what the battle has earned and not yet been paid, and returns the whole. A pack bought among the chests makes
+// the player VIP, which raises what the win earns.
 int ScoreLayer::payBattleGold() {
-    const int gold = result::battleGold(hudLayer->getScore(), firstClearGold, user().getIsVip());
-    store::give(item::kGold, gold);
-    isGoldPaid = true;
-    return gold;
+    const int earned = result::battleGold(hudLayer->getScore(), firstClearGold, user().getIsVip());
+    if (earned > paidGold) store::give(item::kGold, earned - paidGold);
+    paidGold = std::max(paidGold, earned);
+    return paidGold;
 }
 
 void ScoreLayer::initAdvice() {

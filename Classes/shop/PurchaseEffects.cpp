@@ -48,9 +48,10 @@ const char* PurchaseLayer::applyAfterEffects(std::string_view id) {
     auto* revivePopup = openerAs<RebornLayer>();
 
     if (isAmong(id, kOpenAllGoods)) {
+        // The chests pay first, so that the summary's advice reckons with the gold they bring.
         if (auto* result = openerAs<ScoreLayer>()) {
-            result->showScoreLayer();
             result->getRewards();
+            result->showScoreLayer();
         }
     } else if (isAmong(id, kHubSupplies)) {
         if (hub) {

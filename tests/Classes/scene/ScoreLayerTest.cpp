@@ -1,6 +1,7 @@
 #include "OverlayTest.h"
 #include "data/UserDataManager.h"
 #include "scene/ResultRules.h"
+#include "support/Kill.h"
 
 using namespace engine;
 
@@ -74,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(, ResultAtHeight, testing::Values(960, 1386));
 TEST_P(ResultAtHeight, OneChestPaysWhatItShowsAndOnlyAFirstClearPaysItsBonus) {
     launchToHub();
     for (const char* paid : {"210", "10"}) {
+        const int goldBeforeTheWin = gold();
         win(3, 480);
+        EXPECT_EQ(gold() - goldBeforeTheWin, std::stoi(paid)) << "the win did not pay as it was won";
         const Holdings before = holdings();
         tap({235, 495});
         EXPECT_EQ(holdings(), before);
@@ -89,10 +92,9 @@ TEST_P(ResultAtHeight, OneChestPaysWhatItShowsAndOnlyAFirstClearPaysItsBonus) {
         wait(6);
         EXPECT_EQ(textOf("score_text_num"), "480");
         EXPECT_EQ(textOf("gold_text_num"), paid);
-        EXPECT_EQ(gold() - goldBefore, std::stoi(paid));
         tap("btn_plane");
         ASSERT_TRUE(until("MainLayer", 0.1));
-        EXPECT_EQ(gold() - goldBefore, std::stoi(paid));
+        EXPECT_EQ(gold(), goldBefore) << "the summary or the way out paid again";
     }
 }
 
@@ -107,9 +109,11 @@ TEST_F(Result, AStageIsFlownFromTheTitleToItsGoldAndBackToTheHub) {
         if (find("Storylayer")) tap({320, 480});
     }
     ASSERT_TRUE(until("StartCountDownLayer", 10));
+    const int goldBeforeTheBattle = gold();
     setPilot(true);
     ASSERT_TRUE(until("btn_buy", 400));
     setPilot(false);
+    const int paidWithTheWin = gold() - goldBeforeTheBattle;
     wait(1);
     tap(kMiddleChest);
     const int goldBefore = gold();
@@ -117,21 +121,27 @@ TEST_F(Result, AStageIsFlownFromTheTitleToItsGoldAndBackToTheHub) {
 
     const int score = std::stoi(textOf("score_text_num"));
     EXPECT_GT(score, 0);
+    EXPECT_EQ(paidWithTheWin, score / 48 + 100);
+    EXPECT_EQ(textOf("gold_text_num"), std::to_string(paidWithTheWin));
     tap("btn_plane");
     ASSERT_TRUE(until("MainLayer", 0.1));
-    EXPECT_EQ(gold(), goldBefore + score / 48 + 100);
+    EXPECT_EQ(gold(), goldBefore);
     EXPECT_EQ(setting(saved::kPassId), 1);
 }
 
 TEST_F(Result, OpeningAllPaysWhatItShowsFromTheFirstTimeOn) {
     launchToHub();
+    // The first pack makes the player VIP, which raises the gold of the win that was paid before it.
     for (const char* hint : {"text_1", "text_2"}) {
+        const int goldBeforeTheWin = gold();
         win(0, 0);
+        const int paidWithTheWin = gold() - goldBeforeTheWin;
         EXPECT_TRUE(find(hint));
         tap("btn_buy");
         tap(kMiddleChest);
         wait(2);
         Holdings expected = plusShownRewards(holdings());
+        expected["update_icon_gold.png"] -= paidWithTheWin;
         EXPECT_EQ(expected["update_kill.png"], store::balance(item::kStrikeCharge) + 10);
         wait(3.5);
         expected["update_icon_gold.png"] += std::stoi(textOf("gold_text_num"));
@@ -143,12 +153,44 @@ TEST_F(Result, OpeningAllPaysWhatItShowsFromTheFirstTimeOn) {
 
 TEST_F(Result, ClosingTheGameAmongTheChestsKeepsTheWinAndItsGold) {
     launchToHub();
-    win(0, 4800);
     const int goldBefore = gold();
+    win(0, 4800);
     close();
     launch();
     EXPECT_EQ(setting(saved::kPassId), 1);
     EXPECT_EQ(gold(), goldBefore + 200);
+}
+
+// The system may kill the game at any moment among the chests, long after the step of the win has been committed.
+TEST_F(Result, AKillAmongTheChestsKeepsTheWinAndItsGold) {
+    give(item::kGold, 1000);
+    close();
+    std::string score;
+    ASSERT_TRUE(killWhenReported(
+        [this](const Report& report) {
+            launchToHub();
+            UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, 1);
+            enterBattle(0);
+            setPilot(true);
+            if (!until("btn_buy", 400)) return;
+            setPilot(false);
+            report(std::to_string(hud().getScore()));
+            for (;;) wait(0.1);
+        },
+        score));
+    launch();
+    EXPECT_EQ(setting(saved::kPassId), 1);
+    EXPECT_EQ(gold(), 1000 + std::stoi(score) / 48 + 100);
+}
+
+TEST_F(Result, AfterOpeningAllTheAdviceReckonsWithTheGoldOfTheChests) {
+    launchToHub();
+    win(0, 0);
+    tap("btn_buy");
+    wait(6);
+    ASSERT_GT(gold(), 20000);
+    EXPECT_THAT(tipOn("btn_1"), testing::HasSubstr(std::to_string(gold())));
+    EXPECT_THAT(tipOn("btn_2"), testing::HasSubstr(std::to_string(gold())));
 }
 
 TEST_F(Result, ANewPlayersChestsWaitForTheTutorial) {

@@ -1,9 +1,13 @@
+#include <unistd.h>
+
 #include <set>
 
+#include "data/Catalogue.h"
 #include "data/UserDataManager.h"
 #include "engine/Ui.h"
 #include "scene/GuideLayer.h"
 #include "support/GameTest.h"
+#include "support/Kill.h"
 
 using namespace engine;
 
@@ -148,5 +152,66 @@ TEST_P(TutorialMishaps, ATouchOutsideTheSpotlightOnlySavesTheStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignHeight, TutorialMishaps, testing::Values(960));
+
+// The game is killed right after the step that ends a part, before anything else saves.
+class TutorialKilled : public Tutorial {
+protected:
+    using IsDone = bool (UserDataManager::*)() const;
+
+    void step() override {
+        Tutorial::step();
+        if (!watched || !(user().*watched)()) return;
+        reportEnd("ended");
+        for (;;) pause();
+    }
+
+    bool flagOnDisk(std::string_view key) {
+        EXPECT_TRUE(engine::saveFile().open(saveFolder.path()));
+        initGoodsStore();
+        const bool done = flag(key);
+        engine::saveFile().close();
+        return done;
+    }
+
+    IsDone watched = nullptr;
+    Report reportEnd;
+};
+
+TEST_P(TutorialKilled, APartThatHasEndedStaysEnded) {
+    using User = UserDataManager;
+    struct Part {
+        const char* flag;
+        IsDone isDone;
+    };
+    // Every part but the mode's, whose expedition button saves the flag itself.
+    // clang-format off
+    constexpr Part kParts[] = {
+        {saved::kStartGuide,    &User::isStartGuideDone},
+        {saved::kItemGuide,     &User::isItemGuideDone},
+        {saved::kBuyPlaneGuide, &User::isBuyPlaneGuideDone},
+        {saved::kUpdateGuide,   &User::isUpdateGuideDone},
+        {saved::kRebornGuide,   &User::isRebornGuideDone},
+        {saved::kTipGuide,      &User::isTipGuideDone},
+    };
+    // clang-format on
+    for (const Part& part : kParts) {
+        SCOPED_TRACE(part.flag);
+        beVeteran();
+        set(part.flag, false);
+        close();
+        std::string ended;
+        ASSERT_TRUE(killWhenReported(
+            [this, &part](const Report& report) {
+                watched = part.isDone;
+                reportEnd = report;
+                launchToHub();
+                playUntil([] { return false; });
+            },
+            ended));
+        EXPECT_TRUE(flagOnDisk(part.flag));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignHeight, TutorialKilled, testing::Values(960));
 
 }  // namespace
