@@ -11,20 +11,12 @@
 #include "engine/scene/Director.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/EventLoop.h"
+#include "host/desktop/SaveLocation.h"
 #include "host/desktop/WindowSize.h"
 
 using namespace engine;
 
 namespace {
-
-std::filesystem::path saveFolder() {
-    const auto variable = [](const char* name) {
-        return std::filesystem::path(std::getenv(name) ? std::getenv(name) : "");
-    };
-    if (const auto chosen = variable("SKYREND_SAVE_DIR"); !chosen.empty()) return chosen;
-    if (const auto data = variable("XDG_DATA_HOME"); !data.empty()) return data / "skyrend";
-    return variable("HOME") / ".local/share/skyrend";
-}
 
 void setIcon(Window& window) {
     auto icon = decodeImage(readAsset("icon.png").value_or(""));
