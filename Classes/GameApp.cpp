@@ -25,6 +25,7 @@ void tellPlayer(SaveNotice notice) {
     const char* key = "save_write_failed";
     if (notice == SaveNotice::Restored) key = "save_restored";
     if (notice == SaveNotice::Lost) key = "save_lost";
+    if (notice == SaveNotice::NotAFolder) key = "save_not_a_folder";
     PlatBridge::showToast(ResMgr::getInstance()->getString(key));
 }
 

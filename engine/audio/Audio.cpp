@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <atomic>
 #include <filesystem>
@@ -66,12 +67,17 @@ private:
     std::map<std::string, std::shared_ptr<Sound>> _sounds;
 };
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 // The open sound device. It mixes in floats, which can pass full scale unharmed on their way to the limiter.
 class Output {
 public:
     Output() {
+        // Finding no device, the ALSA library says why on lines of its own, which the one line below sums up.
+        snd_lib_error_set_handler(ignoreAlsaError);
         _hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         _isOpen = _hasDriver && Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0;
+        snd_lib_error_set_handler(nullptr);
         if (_isOpen) {
             Mix_RegisterEffect(MIX_CHANNEL_POST, finishMix, nullptr, this);
         } else {

@@ -1,7 +1,10 @@
 #include "engine/save/SaveFile.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/save/SaveFolder.h"
 
 namespace engine {
@@ -67,10 +70,11 @@ void SaveFile::close() {
     if (_changed && !isHeld() && !_lastStepHeld) commit();
     _folder.reset();
     _contents = {};
-    _loaded = _changed = _failing = _lastStepHeld = false;
+    _loaded = _changed = _lastStepHeld = false;
     _stepsToRetry = 0;
     _hold.reset();
     _notices.clear();
+    _told.clear();
 }
 
 int SaveFile::getInt(std::string_view key, int fallback) const {
@@ -108,10 +112,19 @@ void SaveFile::endStep() {
 
 void SaveFile::commit() {
     if (!_loaded) return;
-    const bool failed = !_folder->write(_contents);
-    if (failed && !_failing) _notices.push_back(SaveNotice::WriteFailed);
-    _changed = _failing = failed;
-    _stepsToRetry = failed ? kRetrySteps : 0;
+    const SaveFolder::Written written = _folder->write(_contents);
+    _changed = written != SaveFolder::Written::Yes;
+    _stepsToRetry = _changed ? kRetrySteps : 0;
+    if (written == SaveFolder::Written::No) tellOnce(SaveNotice::WriteFailed);
+    if (written == SaveFolder::Written::NotAFolder && tellOnce(SaveNotice::NotAFolder)) {
+        logError(fmt::format("the save cannot be kept in {}: a file stands in the way", _folder->path().string()));
+    }
+}
+
+bool SaveFile::tellOnce(SaveNotice notice) {
+    if (!_told.insert(notice).second) return false;
+    _notices.push_back(notice);
+    return true;
 }
 
 SaveFile& saveFile() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -16,9 +17,12 @@ class SaveFolder;
 
 // What the player has to be told.
 enum class SaveNotice {
-    Restored,     // the file was damaged, and the copy from the last good start took its place
-    Lost,         // the file was damaged and there is no good copy, so play starts afresh
-    WriteFailed,  // play goes on, and the write is retried
+    Restored,  // the file was damaged, and the copy from the last good start took its place
+    Lost,      // the file was damaged and there is no good copy, so play starts afresh
+    // Play goes on, and the write is retried. Each is told once a run: a write that fails frees the room of the
+    // file's log, so on a full disk the next few succeed.
+    WriteFailed,
+    NotAFolder,  // the same, because a file stands where the save's folder belongs
 };
 
 class SaveFile {
@@ -62,17 +66,19 @@ public:
 private:
     bool isHeld() const { return !_hold.expired() && _holdStepsLeft > 0; }
     void commit();
+    // False if it was told before.
+    bool tellOnce(SaveNotice notice);
 
     std::unique_ptr<SaveFolder> _folder;
     SaveContents _contents;
     bool _loaded = false;
     bool _changed = false;
-    bool _failing = false;
     int _stepsToRetry = 0;
     std::weak_ptr<int> _hold;
     int _holdStepsLeft = 0;
     bool _lastStepHeld = false;
     std::vector<SaveNotice> _notices;
+    std::set<SaveNotice> _told;
     NoticeHandler _noticeHandler;
 };
 

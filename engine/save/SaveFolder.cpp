@@ -58,6 +58,7 @@ SaveFolder::Claim SaveFolder::claim() {
     std::error_code ignored;
     fs::create_directories(_folder, ignored);
     const int handle = ::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    _isNotAFolder = handle < 0 && errno == ENOTDIR;
     if (handle < 0) return Claim::Unreachable;
     // A file system that has no locks at all is no reason to refuse to play.
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -81,14 +82,14 @@ SaveFolder::Loaded SaveFolder::load(std::string_view secret) {
     return {{}, isPresent(_folder / kFileName) ? Origin::Lost : Origin::New};
 }
 
-bool SaveFolder::write(const SaveContents& contents) {
+SaveFolder::Written SaveFolder::write(const SaveContents& contents) {
     try {
         if (!_database) connect(contents);
         _database->write(contents);
-        return true;
+        return Written::Yes;
     } catch (const std::runtime_error&) {
         _database.reset();  // which rolls back
-        return false;
+        return _isNotAFolder ? Written::NotAFolder : Written::No;
     }
 }
 
@@ -113,8 +114,14 @@ std::optional<SaveContents> SaveFolder::read(const fs::path& file) const {
 void SaveFolder::replace(const fs::path& file, const SaveContents& contents) const {
     const fs::path draft = withSuffix(file, ".new");
     fs::remove(draft);
-    SaveDatabase(draft, SaveDatabase::Mode::Create, _key).write(contents);
-    fs::rename(draft, file);
+    try {
+        SaveDatabase(draft, SaveDatabase::Mode::Create, _key).write(contents);
+        fs::rename(draft, file);
+    } catch (const std::runtime_error&) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
     ::fsync(_lock);
 }
 

@@ -17,6 +17,7 @@ public:
 
     enum class Claim { Ours, Taken, Unreachable };
     enum class Origin { New, File, Backup, Lost };
+    enum class Written { Yes, No, NotAFolder };
 
     struct Loaded {
         SaveContents contents;
@@ -32,7 +33,8 @@ public:
     Claim claim();
     Loaded load(std::string_view secret);
     // All or nothing.
-    bool write(const SaveContents& contents);
+    Written write(const SaveContents& contents);
+    const std::filesystem::path& path() const { return _folder; }
 
 private:
     std::optional<SaveContents> read(const std::filesystem::path& file) const;
@@ -42,6 +44,7 @@ private:
 
     std::filesystem::path _folder;
     int _lock = -1;
+    bool _isNotAFolder = false;  // a file stands in its place or in that of a folder above it
     SaveDatabase::Key _key{};
     bool _fileIsOurs = false;  // it was read whole or made here; any other is never written to
     std::optional<SaveDatabase> _database;

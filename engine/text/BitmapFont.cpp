@@ -13,7 +13,9 @@ namespace {
 // One line of the file: a word, then key=value pairs.
 class Record {
 public:
-    explicit Record(std::string_view line) : _line(line) {}
+    explicit Record(std::string_view line) : _line(line) {
+        if (_line.ends_with('\r')) _line.remove_suffix(1);
+    }
 
     std::string_view kind() const { return _line.substr(0, _line.find(' ')); }
 
@@ -24,17 +26,25 @@ public:
         return rest.starts_with('"') ? rest.substr(1, rest.find('"', 1) - 1) : rest.substr(0, rest.find(' '));
     }
 
+    // 0 when the key is absent; a value that is not a whole number makes the record malformed.
     int number(std::string_view key) const {
         const std::string_view digits = text(key);
         int value = 0;
-        std::from_chars(digits.begin(), digits.end(), value);
+        const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value);
+        _isMalformed |= !digits.empty() && (error != std::errc() || end != digits.end());
         return value;
     }
 
     Vec2 pair(std::string_view x, std::string_view y) const { return {number(x), number(y)}; }
 
+    bool has(std::initializer_list<std::string_view> keys) const {
+        return std::ranges::all_of(keys, [this](std::string_view key) { return !text(key).empty(); });
+    }
+    bool isMalformed() const { return _isMalformed; }
+
 private:
     std::string_view _line;
+    mutable bool _isMalformed = false;
 };
 
 class BitmapFont : public Font {
@@ -47,12 +57,26 @@ public:
             _base = static_cast<float>(record.number("base"));
         } else if (kind == "page") {
             _pages[record.number("id")] = textures().load(std::string(folder).append(record.text("file")));
+        } else if (kind == "chars") {
+            _charsExpected = record.number("count");
+        } else if (kind == "char") {
+            ++_charsRead;
+            if (!readCharacter(record)) return false;
+        } else if (kind == "kernings") {
+            _kerningsExpected = record.number("count");
         } else if (kind == "kerning") {
+            ++_kerningsRead;
             _kernings[{record.number("first"), record.number("second")}] = static_cast<float>(record.number("amount"));
+        } else if (kind != "info" && !kind.empty()) {
+            return false;  // a garbled line
         }
-        return kind != "char" || readCharacter(record);
+        return !record.isMalformed();
     }
-    bool isComplete() const { return _lineHeight > 0 && !_characters.empty(); }
+    // A file that was cut short has fewer records than it announces.
+    bool isComplete() const {
+        return _lineHeight > 0 && !_characters.empty() && (_charsExpected < 0 || _charsExpected == _charsRead) &&
+               (_kerningsExpected < 0 || _kerningsExpected == _kerningsRead);
+    }
 
     float lineHeight() const override { return _lineHeight; }
     float ascent() const override { return _base; }
@@ -73,6 +97,7 @@ private:
     };
 
     bool readCharacter(const Record& record) {
+        if (!record.has({"id", "x", "y", "width", "height", "xoffset", "yoffset", "xadvance"})) return false;
         const Picture picture{_pages[record.number("page")], {record.pair("x", "y"), record.pair("width", "height")}};
         const Rect page = Picture::whole(picture.texture).rect;
         if (!picture || !page.contains(picture.rect.origin) || !page.contains(picture.rect.end())) return false;
@@ -90,6 +115,7 @@ private:
     }
 
     float _lineHeight = 0, _base = 0;
+    int _charsExpected = -1, _charsRead = 0, _kerningsExpected = -1, _kerningsRead = 0;
     std::map<int, RefPtr<Texture>> _pages;
     std::map<char32_t, Character> _characters;
     std::map<std::pair<char32_t, char32_t>, float> _kernings;

@@ -72,13 +72,33 @@ std::uint8_t thickenedAt(const Coverage& coverage, int x, int y, float radius) {
     return static_cast<std::uint8_t>(most);
 }
 
+// Whether every table that the font's directory lists lies within its bytes. A font that was cut short still opens,
+// and then lacks glyphs.
+bool isWhole(std::string_view font) {
+    const auto number = [font](std::size_t offset, int bytes) {
+        std::uint64_t value = 0;
+        for (int i = 0; i < bytes; ++i) value = value << 8 | static_cast<unsigned char>(font[offset + i]);
+        return value;
+    };
+    constexpr std::size_t kHeader = 12, kRecord = 16;
+    if (font.size() < kHeader) return false;
+    const std::size_t tables = number(4, 2);
+    if (tables == 0 || font.size() < kHeader + tables * kRecord) return false;
+    for (std::size_t record = kHeader; record < kHeader + tables * kRecord; record += kRecord) {
+        if (number(record + 8, 4) + number(record + 12, 4) > font.size()) return false;
+    }
+    return true;
+}
+
 // The typeface at every size. Its measures are in ems.
 class Typeface {
 public:
     Typeface() : _bytes(readAsset(kTypefaceFile).value_or("")) {
         TTF_Init();
-        _measuring = open(TTF_HINTING_NONE);
-        _drawing = open(TTF_HINTING_LIGHT);
+        if (isWhole(_bytes)) {
+            _measuring = open(TTF_HINTING_NONE);
+            _drawing = open(TTF_HINTING_LIGHT);
+        }
         if (!_measuring) reportMissing(kTypefaceFile, "not a font");
     }
     ~Typeface() {

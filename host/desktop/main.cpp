@@ -11,20 +11,12 @@
 #include "engine/scene/Director.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/EventLoop.h"
+#include "host/desktop/SaveLocation.h"
 #include "host/desktop/WindowSize.h"
 
 using namespace engine;
 
 namespace {
-
-std::filesystem::path saveFolder() {
-    const auto variable = [](const char* name) {
-        return std::filesystem::path(std::getenv(name) ? std::getenv(name) : "");
-    };
-    if (const auto chosen = variable("SKYREND_SAVE_DIR"); !chosen.empty()) return chosen;
-    if (const auto data = variable("XDG_DATA_HOME"); !data.empty()) return data / "skyrend";
-    return variable("HOME") / ".local/share/skyrend";
-}
 
 void setIcon(Window& window) {
     auto icon = decodeImage(readAsset("icon.png").value_or(""));
@@ -64,11 +56,24 @@ void openWindow() {
     director().setWindow(std::move(window));
 }
 
+// A refusal that is also shown in a box: started from a launcher, the game has no terminal to say it on.
+struct ShownRefusal : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+void showInABox(const std::string& refusal) {
+    // The drivers that show nothing have no box either.
+    const std::string_view driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    if (driver == "offscreen" || driver == "dummy") return;
+    const std::string text = "Skyrend cannot start: " + refusal + ".";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skyrend", text.c_str(), nullptr);
+}
+
 void play() {
     if (!findAsset("fonts/strings.xml")) {
         throw std::runtime_error("the asset package is not in " + builtAssetFolder() + "; ./play builds it");
     }
-    if (!saveFile().open(saveFolder())) throw std::runtime_error("another copy of the game is already running");
+    if (!saveFile().open(saveFolder())) throw ShownRefusal("another copy of the game is already running");
     openWindow();
     DesktopHost host;
     JavaHost::install(&host);
@@ -93,6 +98,7 @@ int main(int argc, char** argv) {
         play();
     } catch (const std::runtime_error& error) {
         std::cerr << "skyrend: " << error.what() << '\n';
+        if (dynamic_cast<const ShownRefusal*>(&error)) showInABox(error.what());
         status = EXIT_FAILURE;
     }
     endApplication();

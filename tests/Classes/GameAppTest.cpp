@@ -127,7 +127,7 @@ TEST_F(GameAppTest, PlayGoesOnWhenNothingCanBeSaved) {
     launch();
     wait(3);
     EXPECT_THAT(charges(), ElementsAre(2, 2));
-    EXPECT_THAT(textsSentTo("showToast"), ElementsAre(text("save_write_failed")));
+    EXPECT_THAT(textsSentTo("showToast"), ElementsAre(text("save_not_a_folder")));
 }
 
 TEST_F(GameAppTest, ASecondCopyIsRefused) {

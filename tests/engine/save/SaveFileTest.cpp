@@ -44,13 +44,14 @@ std::string runSql(const fs::path& file, const std::string& sql) {
     return value;
 }
 
-// While it lives, no write to any file succeeds. Unlike file modes, this also stops root.
+// While it lives, no file grows past `room` bytes; by default no write succeeds. Unlike file modes, this also stops
+// root.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit limit{room, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &before);
@@ -261,18 +262,36 @@ TEST_F(SaveFileTest, AFullDiskIsReportedOnceAndTheWriteRetried) {
             }
         }
         EXPECT_EQ(goldOnDisk(), "2");
+        EXPECT_FALSE(fs::exists(folder / "backup.db.new"));
         steps(60);
         EXPECT_EQ(goldOnDisk(), "202");
         EXPECT_THAT(notices, ElementsAre(SaveNotice::WriteFailed));
     }
 }
 
-TEST_F(SaveFileTest, AFolderThatCannotBeMadeIsTriedAgain) {
+// Each failure closes the file, which frees its log, so that a few writes fit again before the disk is full once more.
+TEST_F(SaveFileTest, ADiskThatIsNearlyFullIsReportedOnce) {
+    play(1);
+    start();
+    {
+        const FullDisk nearlyFull(48 * 1024);
+        for (int step = 0; step < 3000; ++step) {
+            save.setBalance("gold", step);
+            save.set(std::to_string(step % 50), step);
+            save.endStep();
+        }
+    }
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::WriteFailed));
+    steps(60);
+    EXPECT_EQ(goldOnDisk(), "2999");
+}
+
+TEST_F(SaveFileTest, AFileInPlaceOfTheFolderIsNamedAndTriedAgain) {
     std::ofstream{folder};
     start();
     save.setBalance("gold", 5);
     steps(100);
-    EXPECT_THAT(notices, ElementsAre(SaveNotice::WriteFailed));
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::NotAFolder));
     fs::remove(folder);
     steps(60);
     EXPECT_EQ(goldOnDisk(), "5");

@@ -73,8 +73,9 @@ TEST_F(TextTest, RichTextIsOneLineUntilItHasASize) {
 TEST_F(TextTest, BitmapFontPlacesItsGlyphsAndRefusesBadFiles) {
     writePng("page.png", 20, 20, {255, 0, 0, 255});
     const std::string head = "common lineHeight=30 base=25\npage id=0 file=\"page.png\"\n";
-    assets.write("a.fnt", head + "char id=49 x=0 y=0 width=10 height=20 xoffset=2 yoffset=4 xadvance=14 page=0\n"
-                                 "kerning first=49 second=49 amount=-2\n");
+    assets.write("a.fnt", head +
+                              "char id=49 x=0 y=0 width=10 height=20 xoffset=2 yoffset=4 xadvance=14 page=0\n"
+                              "kerning first=49 second=49 amount=-2\n");
     BitmapLabel* label = scene->addChild(BitmapLabel::create("11", "a.fnt"));
     label->setAnchorPoint({0, 0});
     EXPECT_THAT(label->getContentSize(), IsAt(26, 30));
@@ -84,6 +85,30 @@ TEST_F(TextTest, BitmapFontPlacesItsGlyphsAndRefusesBadFiles) {
     for (const char* bad : {"", "char id=49 x=15 width=10 height=5", "char id=49 page=7"})
         EXPECT_EQ(parseBitmapFont(head + bad, ""), nullptr) << bad;
     EXPECT_THAT(BitmapLabel::create("1", "absent.fnt")->getContentSize(), IsAt(0, 0));
+}
+
+// A package's font that was cut short or garbled is refused and reported, as any other damaged file is.
+TEST_F(TextTest, DamagedFontsAreRefusedAndReported) {
+    const auto whole = [](std::string_view name) { return readAsset(name).value_or(""); };
+    const std::string fnt = whole("fonts/num.fnt"), ttf = whole("fonts/Play-Bold.ttf");
+    const std::pair<const char*, std::string> damagedBitmapFonts[] = {
+        {"fonts/cut-in-half.fnt", fnt.substr(0, fnt.size() / 2)},
+        {"fonts/cut-in-a-line.fnt", fnt.substr(0, fnt.rfind("xadvance"))},
+        {"fonts/garbled-header.fnt", std::string(64, 'x') + fnt.substr(64)},
+        {"fonts/garbled-number.fnt", std::string(fnt).replace(fnt.find("lineHeight=") + 12, 1, "#")},
+    };
+    for (const auto& [name, bytes] : damagedBitmapFonts) {
+        assets.write(name, bytes);
+        EXPECT_EQ(bitmapFont(name), nullptr) << name;
+        EXPECT_TRUE(missingAssets().contains(name)) << name;
+    }
+    assets.write("fonts/whole.fnt", fnt);
+    EXPECT_NE(bitmapFont("fonts/whole.fnt"), nullptr);
+
+    assets.write("fonts/Play-Bold.ttf", ttf.substr(0, ttf.size() / 2));
+    EXPECT_EQ(trueTypeFont(30), nullptr);
+    EXPECT_TRUE(missingAssets().contains("fonts/Play-Bold.ttf"));
+    EXPECT_THAT(missingAssets(), testing::SizeIs(std::size(damagedBitmapFonts) + 1));
 }
 
 }  // namespace

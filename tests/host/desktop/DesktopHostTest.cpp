@@ -1,9 +1,14 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <optional>
 
 #include "host/desktop/EventLoop.h"
 #include "host/desktop/Notices.h"
+#include "host/desktop/SaveLocation.h"
 #include "host/desktop/WindowSize.h"
 #include "services/PlatBridge.h"
 #include "services/SoundsMgr.h"
@@ -19,6 +24,47 @@ TEST(WindowSize, FitsEveryDisplayWithADesignHeightThatBattlesCanUse) {
         const Vec2 window = windowSizeFor(display);
         EXPECT_TRUE(window.x < display.x && window.y < display.y);
         EXPECT_THAT(window.y * 640 / window.x, testing::AllOf(testing::Ge(960), testing::Le(1386)));
+    }
+}
+
+// Sets the variables, or unsets those given no value, for as long as it lives.
+class Environment {
+public:
+    Environment(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            const char* before = std::getenv(name);
+            _before.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+            value ? setenv(name, value, 1) : unsetenv(name);
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, value] : _before)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> _before;
+};
+
+TEST(SaveLocation, IsTheChosenFolderOrOneInTheUsersDataWhereverTheGameStarts) {
+    const std::string account = getpwuid(getuid())->pw_dir;
+    const struct {
+        const char *chosen, *data, *home;
+        std::string folder;
+    } cases[] = {
+        {"/chosen", "/data", "/home/pat", "/chosen"},
+        {nullptr, "/data", "/home/pat", "/data/skyrend"},
+        {"", "", "/home/pat", "/home/pat/.local/share/skyrend"},
+        {nullptr, "data", "/home/pat", "/home/pat/.local/share/skyrend"},
+        {nullptr, nullptr, nullptr, account + "/.local/share/skyrend"},
+        {nullptr, nullptr, "home", account + "/.local/share/skyrend"},
+    };
+    for (const auto& [chosen, data, home, folder] : cases) {
+        const Environment environment{{"SKYREND_SAVE_DIR", chosen}, {"XDG_DATA_HOME", data}, {"HOME", home}};
+        EXPECT_EQ(saveFolder(), folder) << (chosen ? chosen : "-") << ' ' << (data ? data : "-") << ' '
+                                        << (home ? home : "-");
     }
 }
 
