@@ -165,7 +165,7 @@ void SelectLayer::initButtons() {
 void SelectLayer::initTuhaoGift() {
     const float top = visibleSize().y;
     tycoonIcon = addChild(GiftIcon::create(GiftIcon::Pack::Tycoon, {550, top - 110}), 3);
-    const Rect hitArea{{495, top - 185}, {110, 110}};
+    const Rect hitArea{{550 - 55, top - 110 - 55}, {110, 110}};  // centred on the icon
     TouchListener listener;
     listener.swallows = false;
     listener.began = [this, hitArea](const Touch& touch) {
