@@ -49,15 +49,17 @@ bool GameLayer::spendCharge(SkillButtonId skill) {
         return false;
     }
     store::take(charge, 1);
-    showTextEffect(isStrike ? TextEffectId::Strike : TextEffectId::Shield);
     (isStrike ? hudLayer->getLblKill() : hudLayer->getLblProtect())->setText(std::to_string(left));
     GameUtils::playEffect(isStrike ? "skill_kill.ogg" : "skill_protect.ogg");
     if (left == 0) hudLayer->showSupplyTips(skill);
     return true;
 }
 
+// Of the two skills only the shield is announced: the strike's darkness says enough.
 void GameLayer::doSkillProtect() {
-    if (spendCharge(SkillButtonId::Shield)) player->startProtect();
+    if (!spendCharge(SkillButtonId::Shield)) return;
+    showTextEffect(TextEffectId::Shield);
+    player->startProtect();
 }
 
 void GameLayer::doSkillKill() {
@@ -69,10 +71,10 @@ void GameLayer::doSkillKill() {
     player->setZOrder(kStrikingPlaneZ);
 
     const Action afterBlast = sequence(delay(0.2f), call([this] { playKillAfterBlast(); }));
-    killMask->run(sequence(fadeIn(2), call([this] { playKillBlast(); }),
-                           together(fadeOut(2), sequence(delay(0.5f), call([this] { doSkillKillEnd(); })),
-                                    repeat(afterBlast, 2)),
-                           hide()));
+    killMask->run(
+        sequence(fadeIn(2), call([this] { playKillBlast(); }),
+                 together(fadeOut(2), sequence(delay(0.5f), call([this] { doSkillKillEnd(); })), repeat(afterBlast, 2)),
+                 hide()));
 }
 
 void GameLayer::darkenField() {

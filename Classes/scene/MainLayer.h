@@ -200,7 +200,7 @@ private:
 
     engine::PageView* m_pageView = nullptr;
     _PlaneInfo m_planeInfo{};
-    int m_lastPanelPage = -1;  // the page for which the panels last slid
+    int m_lastPanelPage = -1;  // the plane that the panels show, or are sliding to show
     std::array<engine::Node*, kPlaneCount> m_planeModels{};
     std::array<ShowLauncher*, kPlaneCount> m_planeLaunchers{};
     std::array<ShowLauncher*, kPlaneCount> m_burstLaunchers{};

@@ -103,6 +103,8 @@ void MainLayer::updataInfo() {
     const int gold = UserDataManager::sharedUserDataManager()->getGoldCount();
     m_planeInfo =
         planes->checkHaveBuyPlane(planeId) ? planes->getPlaneInfoById(planeId) : planes->getMaxPlaneInfoById(planeId);
+    // An entry scrolls the carousel to the page it shows already; its arrival is then no turn.
+    m_lastPanelPage = planeId;
 
     m_lblGoldCount->setText(std::to_string(gold));
     m_btnLeft->setVisible(planeId > 0);

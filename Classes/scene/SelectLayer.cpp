@@ -9,6 +9,7 @@
 #include "data/ParamManager.h"
 #include "data/Stamina.h"
 #include "data/UserDataManager.h"
+#include "engine/render/Renderer.h"
 #include "scene/GuideLayer.h"
 #include "scene/PlaneUpdateLayer.h"
 #include "scene/Popup.h"
@@ -165,7 +166,7 @@ void SelectLayer::initButtons() {
 void SelectLayer::initTuhaoGift() {
     const float top = visibleSize().y;
     tycoonIcon = addChild(GiftIcon::create(GiftIcon::Pack::Tycoon, {550, top - 110}), 3);
-    const Rect hitArea{{495, top - 185}, {110, 110}};
+    const Rect hitArea{{550 - 55, top - 110 - 55}, {110, 110}};  // centred on the icon
     TouchListener listener;
     listener.swallows = false;
     listener.began = [this, hitArea](const Touch& touch) {
@@ -179,6 +180,25 @@ void SelectLayer::onAnimationEvent(Skeleton*, MovementEvent type, const std::str
     if (type != MovementEvent::Complete || movement != kPackOpened) return;
     PurchaseLayer::open(this, item::kTycoonPack);
     tycoonIcon->playIdle();
+}
+
+// Under an intro the map is drawn darkened in place of the intro's black dim, and without what the intro's panels
+// hide: the same screen with some one and a half screens less to fill, which is most of a frame's cost on a software
+// GL.
+void SelectLayer::drawTree(Renderer& renderer, const Mat4& transform) {
+    auto* story = getChildByTag<Storylayer>(NodeTag::Story);
+    ColorLayer* dim = story && story->isVisible() ? story->getDim() : nullptr;
+    if (!dim || !dim->isVisible()) return Layer::drawTree(renderer, transform);
+
+    const auto& children = getChildren();
+    const auto storyAt = std::ranges::find(children, story);
+    renderer.drawVeiled(dim->getDisplayedOpacity(), story->getOpaqueArea(), [&] {
+        for (auto child = children.begin(); child != storyAt; ++child) (*child)->visit(renderer, transform);
+    });
+    // The veil is the dim, so the dim itself is left out for this drawing.
+    dim->setVisible(false);
+    for (auto child = storyAt; child != children.end(); ++child) (*child)->visit(renderer, transform);
+    dim->setVisible(true);
 }
 
 void SelectLayer::onEnter() {

@@ -29,6 +29,7 @@ public:
 
 protected:
     void onEnter() override;
+    void drawTree(engine::Renderer& renderer, const engine::Mat4& transform) override;
 
 private:
     void initBackground();

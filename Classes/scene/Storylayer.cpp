@@ -24,7 +24,8 @@ constexpr int kLastRichLine = 29;
 
 bool Storylayer::init(int first, int count) {
     // The layer's own listener must be the one that hears the touches.
-    popup::addDim(this)->stopListeningToTouches();
+    dim = popup::addDim(this);
+    dim->stopListeningToTouches();
     line = first;
     end = first + count;
     initLayout()->child("hint")->setVisible(true);
@@ -54,6 +55,22 @@ Widget* Storylayer::initLayout() {
     upper = speaker("root_up", "stroy_text", 1);
     lower = speaker("root_down", "story_text", -1);
     return root;
+}
+
+std::vector<Rect> Storylayer::getOpaqueArea() const {
+    // Inside these margins the box's two panes of glass and the portrait's frame are whole.
+    constexpr float kGlassMargin = 10, kFrameMargin = 12;
+    const auto inner = [](const Node* node, float margin) {
+        const Vec2 from = node->convertToWorldSpace({}), to = node->convertToWorldSpace(node->getContentSize());
+        return Rect{glm::min(from, to) + margin, glm::abs(to - from) - 2 * margin};
+    };
+    std::vector<Rect> area;
+    for (const Speaker* speaker : {&upper, &lower}) {
+        if (!speaker->panel->isVisible()) continue;
+        area.push_back(inner(speaker->panel->child("bg"), kGlassMargin));
+        area.push_back(inner(speaker->panel->child("touxiang"), kFrameMargin));
+    }
+    return area;
 }
 
 void Storylayer::slideIn(const Speaker& speaker, const std::function<Action(Action)>& then) {

@@ -20,6 +20,11 @@ public:
     int getSceneId() const { return sceneId; }
     void setSceneId(int id) { sceneId = id; }
 
+    // An intro's dim, which lies over all beneath the intro; null in a talk.
+    engine::ColorLayer* getDim() const { return dim; }
+    // Where the panels shown let nothing through from beneath, in the world.
+    std::vector<engine::Rect> getOpaqueArea() const;
+
     void showStory(int index, bool up);
     void enterGame();
     void removeSelf() { removeFromParent(); }
@@ -37,6 +42,7 @@ private:
     static void slideIn(const Speaker& speaker, const std::function<engine::Action(engine::Action)>& then);
 
     Speaker upper, lower;
+    engine::ColorLayer* dim = nullptr;
     int sceneId = 0;
     int line = 0;
     int end = 0;  // one past the last line

@@ -53,6 +53,23 @@ Rect intersection(const Rect& a, const Rect& b) {
     return {origin, glm::max(glm::min(a.end(), b.end()) - origin, 0.f)};
 }
 
+bool isEmpty(const Rect& rect) {
+    return !(rect.size.x > 0 && rect.size.y > 0);
+}
+
+// Adds to `parts` what of `rect` lies outside `hole`: the rows below and above it, and beside it on either hand.
+void cutOut(const Rect& rect, const Rect& hole, std::vector<Rect>& parts) {
+    const Rect cut = intersection(rect, hole);
+    if (isEmpty(cut)) return parts.push_back(rect);
+    const Vec2 from = rect.origin, to = rect.end(), cutFrom = cut.origin, cutTo = cut.end();
+    for (const Rect& part :
+         {Rect{from, {rect.size.x, cutFrom.y - from.y}}, Rect{{from.x, cutTo.y}, {rect.size.x, to.y - cutTo.y}},
+          Rect{{from.x, cutFrom.y}, {cutFrom.x - from.x, cut.size.y}},
+          Rect{{cutTo.x, cutFrom.y}, {to.x - cutTo.x, cut.size.y}}}) {
+        if (!isEmpty(part)) parts.push_back(part);
+    }
+}
+
 }  // namespace
 
 Paint::Paint(Color color, int opacity, bool additive) {
@@ -111,6 +128,14 @@ void Renderer::queue(const Quad& quad, Texture* texture, ShaderProgram* program,
         _material = {texture, program, blended};
     }
     _quads.push_back(quad);
+    // Black over premultiplied paint scales what lies beneath; scaling each layer's colour gives the same sum.
+    if (_veil < 1) {
+        for (Vertex& vertex : _quads.back()) {
+            for (std::uint8_t* channel : {&vertex.paint.r, &vertex.paint.g, &vertex.paint.b}) {
+                *channel = static_cast<std::uint8_t>(std::lround(*channel * _veil));
+            }
+        }
+    }
 }
 
 void Renderer::drawQuad(const Quad& quad, Texture* texture, ShaderProgram* program) {
@@ -124,9 +149,17 @@ void Renderer::drawPicture(const Picture& picture, const Mat4& transform, const 
     const Rect rect = texture ? picture.rect : Rect{{}, {1, 1}};
     if (rect.size.x <= 0 || rect.size.y <= 0) return;
     const bool large = rect.size.x * rect.size.y >= kLargeArea;
+    const bool covered = large && !_covers.empty();
+    const std::vector<Rect> shown = covered ? uncovered(rect, transform, place) : std::vector<Rect>{};
     const auto drawPart = [&](const Rect& part) {
-        queue(quadFor(part, rect, texture ? texture->size() : rect.size, transform, place, paint), texture, program,
-              !(large && texture->isOpaque() && paint.a == 255));
+        const auto put = [&](const Rect& piece) {
+            queue(quadFor(piece, rect, texture ? texture->size() : rect.size, transform, place, paint), texture,
+                  program, !(large && texture->isOpaque() && paint.a == 255));
+        };
+        if (!covered) return put(part);
+        for (const Rect& piece : shown) {
+            if (const Rect visible = intersection(part, piece); !isEmpty(visible)) put(visible);
+        }
     };
     if (!large || texture->isMostlyFilled()) return drawPart(rect);
 
@@ -139,6 +172,29 @@ void Renderer::drawPicture(const Picture& picture, const Mat4& transform, const 
                 drawPart(intersection(rect, {Vec2(column, row) * kTile, Vec2(kTile)}));
         }
     }
+}
+
+std::vector<Rect> Renderer::uncovered(const Rect& rect, const Mat4& transform, const Rect& place) const {
+    // Only an upright picture in the plane of the covers can be told where they lie on it.
+    const bool flat = transform[0].y == 0 && transform[1].x == 0 && transform[0].z == 0 && transform[1].z == 0 &&
+                      transform[3].z == 0 && transform[0].x != 0 && transform[1].y != 0 && place.size.x != 0 &&
+                      place.size.y != 0;
+    std::vector<Rect> parts{rect};
+    if (!flat) return parts;
+    // From the world into the picture's pixels, the way `quadFor` goes back.
+    const auto toPixels = [&](Vec2 world) {
+        const Vec2 point{(world.x - transform[3].x) / transform[0].x, (world.y - transform[3].y) / transform[1].y};
+        const Vec2 share = (point - place.origin) / place.size;
+        return Vec2(rect.origin.x + share.x * rect.size.x, rect.end().y - share.y * rect.size.y);
+    };
+    for (const Rect& cover : _covers) {
+        const Vec2 a = toPixels(cover.origin), b = toPixels(cover.end());
+        const Rect hole{glm::min(a, b), glm::abs(b - a)};
+        std::vector<Rect> left;
+        for (const Rect& part : parts) cutOut(part, hole, left);
+        parts = std::move(left);
+    }
+    return parts;
 }
 
 void Renderer::resetState() {
@@ -208,6 +264,16 @@ void Renderer::drawOutside(const std::function<void()>& mask, const std::functio
     content();
     flush();
     glDisable(GL_STENCIL_TEST);
+}
+
+void Renderer::drawVeiled(int opacity, std::vector<Rect> covers, const std::function<void()>& content) {
+    flush();
+    _veil = 1 - static_cast<float>(opacity) / 255;
+    _covers = std::move(covers);
+    content();
+    flush();
+    _veil = 1;
+    _covers.clear();
 }
 
 }  // namespace engine

@@ -53,6 +53,11 @@ public:
     void drawClipped(const Mat4& transform, const Rect& area, const std::function<void()>& content);
     // Draws `content` only where `mask`, which is not shown, leaves the screen untouched.
     void drawOutside(const std::function<void()>& mask, const std::function<void()>& content);
+    // Draws `content` as it shows beneath a black veil of `opacity` which itself is not drawn, and over which `covers`,
+    // rectangles in the plane z = 0 of the world, are to be painted opaquely: the veil goes into the paint, and large
+    // flat pictures leave out what the covers will hide. The same screen as drawing the veil, with much less to fill
+    // on a software GL. Custom commands are drawn as they are.
+    void drawVeiled(int opacity, std::vector<Rect> covers, const std::function<void()>& content);
 
     const Mat4& getViewProjection() const { return _viewProjection; }
     // Pixels to a design unit.
@@ -69,6 +74,8 @@ private:
     };
 
     void queue(const Quad& quad, Texture* texture, ShaderProgram* program, bool blended);
+    // The parts of `rect`, a picture's pixels, that the covers leave to be seen.
+    std::vector<Rect> uncovered(const Rect& rect, const Mat4& transform, const Rect& place) const;
     void setClip(const Rect& pixels);
     static void resetState();
 
@@ -80,6 +87,8 @@ private:
     Rect _viewport, _clip;
     float _pixelScale = 1;
     bool _masking = false;
+    float _veil = 1;  // the share of each colour that the veil lets through
+    std::vector<Rect> _covers;
     int _drawCalls = 0;
 };
 

@@ -132,8 +132,11 @@ TEST_F(ThePlane, TheStrikeHitsEveryEnemyClearsEveryShotAndLeavesNothingBehind) {
     addEnemy(0, {-200, 300});
     EnemyBase* strong = addEnemy(31, {200, 300}, EntityType::LastEnemy);
     addEnemyShot({100, 100});
+    const long skeletons = countNodes("Skeleton");
     tap({65, 50});
-    wait(2.4);
+    wait(0.1);
+    EXPECT_EQ(countNodes("Skeleton"), skeletons) << "the strike goes unannounced, unlike the shield";
+    wait(2.3);
     EXPECT_THAT(shots(), SizeIs(1));
     plane().hurt(100);
     wait(0.2);

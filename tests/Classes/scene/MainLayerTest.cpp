@@ -14,6 +14,7 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Not;
 
 namespace {
 
@@ -109,6 +110,31 @@ TEST_F(HubTest, ArrowsAndDragsSelectAPlaneThatSurvivesARestart) {
     EXPECT_EQ(shown("Label_Property"), textOf("planeproperty_3"));
     tapAndSettle("btn_left");
     EXPECT_EQ(setting(saved::kSelectPlaneId), 2);
+}
+
+TEST_F(HubTest, ComingBackToThePlaneShownTurnsNothing) {
+    for (const int plane : {0, 2}) {
+        SCOPED_TRACE(plane);
+        give(item::kPlane3, 1);
+        set(saved::kSelectPlaneId, plane);
+        launchToHub();
+        const Vec2 panel = centreOf(*find("btn_buy")), bar = centreOf(*find("Label_Lv"));
+        tapAndSettle("btn_mode_2");
+        takeSounds();
+        tap("btn_back");
+        // The entry raises the attribute panel from below, which a dip would interrupt; the plane's bar stays.
+        float lastY = -1000;
+        for (int i = 0; i < 60; ++i) {
+            step();
+            const float y = centreOf(*find("btn_buy")).y;
+            ASSERT_GE(y, lastY) << i;
+            ASSERT_THAT(centreOf(*find("Label_Lv")), IsAt(bar.x, bar.y)) << i;
+            lastY = y;
+        }
+        EXPECT_THAT(centreOf(*find("btn_buy")), IsAt(panel.x, panel.y));
+        EXPECT_THAT(takeSounds(), Not(Contains(EndsWith("select.ogg"))));
+        close();
+    }
 }
 
 TEST_F(HubTest, GoldBuysLevelsUpToTheTop) {

@@ -86,6 +86,19 @@ TEST_P(StageMapAtHeight, TheSkyCoversTheScreenFromEndToEndOfTheRoute) {
     EXPECT_NEAR(expectCovered() - skyAtStart, (centreOf(*stage(1)).y - routeAtStart) / 8, 0.1);
 }
 
+TEST_P(StageMapAtHeight, TheTycoonIconOpensItsPackFromEveryPartOfIt) {
+    // From the icon's centre.
+    for (const auto& [up, opens] : {std::pair{45.f, true}, {-45.f, true}, {65.f, false}, {-65.f, false}}) {
+        SCOPED_TRACE(up);
+        openMap(0);
+        const int packs = store::balance(item::kTycoonPack);
+        tap({550, GetParam() - 110 + up});
+        wait(0.5);
+        EXPECT_EQ(store::balance(item::kTycoonPack), packs + (opens ? 1 : 0));
+        close();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, StageMapAtHeight, testing::Values(960, 1386));
 
 TEST_F(StageMapTest, ALockedStageIsIgnoredAndASecondTapStartsAClearedOne) {

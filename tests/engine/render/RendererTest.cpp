@@ -67,6 +67,35 @@ TEST_F(Drawing, AnInvertedClipLeavesAHoleInTheShapeOfItsStencil) {
     EXPECT_THAT(shot.at({125, 100}), IsRgb(0, 200, 0));
 }
 
+// Draws its children beneath a veil of black at 180 and covers that are never painted, to show what is left out.
+class Veiled : public Node {
+public:
+    std::vector<Rect> covers;
+
+protected:
+    void drawTree(Renderer& renderer, const Mat4& transform) override {
+        renderer.drawVeiled(180, covers, [&] { Node::drawTree(renderer, transform); });
+    }
+};
+
+TEST_F(Drawing, AVeilDarkensAsBlackOverItAndLeavesLargePicturesOutUnderItsCovers) {
+    writePng("big.png", 256, 256, {255, 0, 0, 255});
+    auto* veiled = scene->addChild(make<Veiled>());
+    veiled->covers = {{{300, 400}, {200, 100}}};
+    Sprite* big = veiled->addChild(Sprite::create("big.png"));
+    big->setPosition({320, 480});
+    big->setScale(2, 1.5f);
+    big->setFlippedX(true);
+    veiled->addChild(Sprite::create("red.png"))->setPosition({450, 450});
+    const Screenshot shot = screenshot();
+    // Black at 180 over full red leaves 75.
+    for (const Vec2 shown : {Vec2(299, 450), Vec2(320, 399), Vec2(320, 500), Vec2(450, 450)}) {
+        EXPECT_THAT(shot.at(shown), IsRgb(75, 0, 0)) << shown.x << ", " << shown.y;
+    }
+    EXPECT_THAT(shot.at({301, 401}), IsRgb(0, 0, 0));
+    EXPECT_THAT(shot.at({398, 498}), IsRgb(0, 0, 0));
+}
+
 TEST_F(Drawing, FramesComeFromSheetsAndAnimateBothWays) {
     writePng("two.png", 20, 10, [](int x, int) { return glm::ivec4(x < 10 ? 255 : 0, x < 10 ? 0 : 255, 0, 255); });
     assets.write("two.plist", R"(<plist><dict><key>texture</key><string>two.png</string><key>frames</key><dict>
