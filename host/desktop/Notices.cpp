@@ -10,6 +10,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/NineSlice.h"
+#include "engine/ui/ProgressBar.h"
 #include "services/GameGUIReader.h"
 
 using namespace engine;
@@ -22,6 +23,7 @@ constexpr std::size_t kMostToasts = 3;
 // and moves up, and aside, in these steps until it hides nothing in use.
 constexpr float kLowest = 128, kStep = 4, kMargin = 4, kGap = 6;
 constexpr int kMoving = 2;
+constexpr float kLookAgain = 0.25f;  // seconds
 
 Node* makeToast(const std::string& text) {
     Label* label = Label::create(text, 24, TextAlign::Centre);
@@ -60,13 +62,18 @@ bool isControl(const Node& node) {
            dynamic_cast<const MenuItem*>(&node);
 }
 
-// A text is read together with the plate that it is written on.
+bool isReading(const Node& node) {
+    return dynamic_cast<const TextSource*>(&node) || dynamic_cast<const LoadingBar*>(&node) ||
+           dynamic_cast<const ProgressBar*>(&node);
+}
+
+// A text or a bar is read together with the plate that it is written on.
 Rect textBox(const Node& node) {
     const Node* plate = node.getParent();
     return plate && isPicture(*plate) && !coversTheScreen(*plate) ? worldBox(*plate) : worldBox(node);
 }
 
-// What the player can see and use: texts and controls, and the whole of a popup or lesson laid over a dimming.
+// What the player can see and use: texts, bars and controls, and the whole of a popup or lesson laid over a dimming.
 // What lies under a later dimming or backdrop is out of use, as whatever is over it holds the touches.
 std::vector<Rect> inUse() {
     std::vector<Rect> boxes;
@@ -81,7 +88,7 @@ std::vector<Rect> inUse() {
             overADimming = isDimming(node);
         } else if (isControl(node)) {
             boxes.push_back(worldBox(node));
-        } else if (dynamic_cast<const TextSource*>(&node)) {
+        } else if (isReading(node)) {
             boxes.push_back(textBox(node));
         } else if (overADimming && isPicture(node)) {
             boxes.push_back(worldBox(node));
@@ -111,8 +118,9 @@ Vec2 placeFor(Vec2 stackSize) {
     return {middle, std::max(kLowest, highest)};
 }
 
-// The newest toast lies at the foot of the stack, the earlier ones above it, all centred on one line.
-void layOut(Node& list) {
+// The newest toast lies at the foot of the stack, the earlier ones above it, all centred on one line. Those that
+// show already move there; a new one appears in its place.
+void layOut(Node& list, const Node* appearing) {
     const auto& toasts = list.getChildren();
     Vec2 stackSize{0, -kGap};
     for (const RefPtr<Node>& toast : toasts) {
@@ -121,14 +129,24 @@ void layOut(Node& list) {
     }
     Vec2 place = placeFor(stackSize) + Vec2(stackSize.x / 2, 0);
     for (auto toast = toasts.rbegin(); toast != toasts.rend(); ++toast) {
-        if (toast == toasts.rbegin()) {
+        (*toast)->stopActionByTag(kMoving);
+        if (*toast == appearing) {
             (*toast)->setPosition(place);
         } else {
-            (*toast)->stopActionByTag(kMoving);
             (*toast)->run(sineOut(moveTo(0.15f, place)).tagged(kMoving));
         }
         place.y += (*toast)->getContentSize().y + kGap;
     }
+}
+
+// The screen beneath changes while toasts show: a popup opens, a lesson speaks. The stack moves if it now hides
+// anything.
+void keepClear(Node& list) {
+    if (list.getChildren().empty()) return;
+    const std::vector<Rect> boxes = inUse();
+    const bool hides = std::ranges::any_of(
+        list.getChildren(), [&boxes](const RefPtr<Node>& toast) { return hidesAny(worldBox(*toast), boxes); });
+    if (hides) layOut(list, nullptr);
 }
 
 Node& toasts() {
@@ -136,6 +154,7 @@ Node& toasts() {
     if (!list) {
         list = director().overlay().addChild(Node::create(), 1);
         list->setName(kToastsName);
+        list->every(kLookAgain, [list](float) { keepClear(*list); });
     }
     return *list;
 }
@@ -155,7 +174,7 @@ void showToast(const std::string& text) {
     Node* toast = list.addChild(makeToast(text));
     toast->setOpacity(0);
     toast->run(fadeAway);
-    layOut(list);
+    layOut(list, toast);
 }
 
 void showExitDialog(std::function<void()> onExit) {
