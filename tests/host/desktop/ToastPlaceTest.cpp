@@ -86,6 +86,18 @@ TEST_P(Toasts, LeaveTheSkillsAndTheHubsButtonsInView) {
                             find("btn_skill"), find("btn_mode_2")});
 }
 
+TEST_P(Toasts, MakeWayForAPopupThatOpensBeneathThem) {
+    beVeteran();
+    launchToHub();
+    tap("btn_right");
+    wait(1.2);
+    tap("btn_mode_2");  // the long toast that the plane is not owned
+    wait(0.2);
+    tap("btn_mission");
+    wait(1.2);
+    expectToastsClearOf(1, {find("mission_bg"), find("btn_close")});
+}
+
 INSTANTIATE_TEST_SUITE_P(DesignHeights, Toasts, testing::Values(960.f, 1386.f));
 
 }  // namespace
