@@ -26,6 +26,10 @@ constexpr int kChapterCount = kStageCount / kStagesPerChapter;
 constexpr int kLinesPerStory = 2;
 constexpr float kPageHeight = 620;
 constexpr float kBackgroundLag = 8;  // the route moves this many times as far
+constexpr float kBoardTop = 80;      // below the top of the screen
+// The map opens with the selected stage this far up the room between the buttons and the board, so that the stage
+// won before it shows below it.
+constexpr float kSelectedStageRise = 0.4f;
 constexpr Color kNotReached{105, 105, 105};
 constexpr char kBackground[] = "ui/select_main_bg.jpg";
 constexpr char kPackOpened[] = "chaozhi-open";
@@ -210,12 +214,23 @@ void SelectLayer::onEnter() {
 
     updateIcon();
     updateInfo();
-    scrollView->jumpToPercent(100 - static_cast<float>(passedId) / kStageCount * 100);
+    scrollToSelected();
     followScroll();
 
     selectionReady = false;
     touchStarButton(stageButtons[selectedStage - 1], TouchEventType::Ended);
     selectionReady = true;
+}
+
+void SelectLayer::scrollToSelected() {
+    scrollView->jumpToPercent(0);
+    const float top = scrollView->getInnerPosition().y;  // where the inner space lies with the map's top in view
+    const Button* button = stageButtons[selectedStage - 1];
+    const float stageY = button->convertToWorldSpace(button->getContentRect().centre()).y - top;
+    const float low = buttonPanel->getContentSize().y;
+    const float high = visibleSize().y - kBoardTop - infoBoard->getContentSize().y;
+    const float wanted = low + (high - low) * kSelectedStageRise;
+    scrollView->jumpToPercent((wanted - stageY - top) / -top * 100);
 }
 
 void SelectLayer::updateIcon() {
@@ -247,7 +262,7 @@ void SelectLayer::updateInfo() {
 
 void SelectLayer::showBoardOpen() {
     infoBoard->setAnchorPoint({0, 0.5f});
-    infoBoard->setPosition({20, visibleSize().y - 80 - infoBoard->getContentSize().y / 2});
+    infoBoard->setPosition({20, visibleSize().y - kBoardTop - infoBoard->getContentSize().y / 2});
     infoBoard->setScaleY(0);
     infoBoard->stopAllActions();
     infoBoard->run(scaleTo(0.2f, 1));

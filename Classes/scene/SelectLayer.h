@@ -42,6 +42,7 @@ private:
 
     void scrollViewEvent(engine::Ref* sender, engine::ScrollEventType type);
     void followScroll();
+    void scrollToSelected();
     void showSelectAniByIdx(engine::Node* button, int stage);
     void showBoardOpen();
     void showShop(Shop kind);

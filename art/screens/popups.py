@@ -29,7 +29,7 @@ STRIKE_BUTTON, BACK_BUTTON = (460, 300), (65, 70)  # on the screen, where the tu
 # sign, name, what it asks, what it pays
 MISSIONS = (
     ("icon_plane.png", "FIRST SORTIE", "Win any stage", [("coin", 200)]),
-    ("mission_boss.png", "GIANT KILLER", "Win a boss stage", [("coin", 500)]),
+    ("mission_boss.png", "GIANT KILLER", "Win a chapter's stage 4", [("coin", 500)]),
     ("icon_planes.png", "ACE OF THE DAY", "Win 5 stages", [("shield", 1), ("strike", 1)]),
 )
 
@@ -118,7 +118,7 @@ def skills():
 
 
 def mission(k, sign, name, task, pay):
-    y, x = 596 - 150 * k, 496
+    y, x = 596 - 150 * k, 504
     goods = [[icon("", icon_frame(subject), (190 + 92 * n, 30), 42),
               label("", f"+{count}", (214 + 92 * n, 30), 24, GOLD, "left")] for n, (subject, count) in enumerate(pay)]
     return [
@@ -126,7 +126,7 @@ def mission(k, sign, name, task, pay):
             icon("", sign, (62, 68), 100),
             label("", name, (120, 106), 26, WHITE, "left"), label("", task, (120, 72), 22, CYAN, "left"),
             label("", "PAYS", (120, 30), 17, QUIET, "left"), goods]),
-        button(f"btn_mission_{k + 1}", "CLAIM", (x, y), (148, 72), gold=True),
+        button(f"btn_mission_{k + 1}", "CLAIM", (x, y), (136, 72), gold=True, disabled="button_quiet.png"),
         image(f"mission_over_{k + 1}", "mark_done.png", (x, y + 12), visible=False,
               children=[label("", "CLAIMED", (36, -12), 19, GREEN)]),
     ]

@@ -6,15 +6,15 @@ EMBER, TEMPEST, SOLARIS, ECLIPSE = PLANE_NAMES
 # By tutorial step. [Brackets] mark words in gold.
 TUTORIAL = {
     -1: "I'm [Commander Vega.] I have a gift for you. [Tap or click] to go on.",
-    1: "It's all yours, pilot. Now open [Stages] and let's get you flying.",
-    6: "[Boosts] help you for one battle. Take these: they're on me.",
+    1: "Those planes are yours, pilot. Now open [Stages] and let's get you flying.",
+    6: "[Boosts] help you for one battle. You have none yet, so your first kit is on me.",
     9: "[Drag] with a finger or the [mouse] to fly. The guns fire themselves.",
     11: "Heavy fire ahead! Tap or click the [shield] to ride it out.",
     13: "Press [strike] to hit them all. Later, just [double-tap] or [double-click.]",
     15: "Good flying. Now let's put that [gold] to work on your plane.",
     19: "Each [level] adds armour and attack. Next, your [skills.]",
     26: "[Skills] serve every plane you own. Keep raising them, pilot.",
-    28: "You're hit, not done! This [super revive] is on me. Take it.",
+    28: "You're hit, not done! Take a [super revive:] your first one is on me.",
     31: "You've earned a prize. Tap or click a [chest] to open it.",
     33: "[Crystals] fill that bar. When it's full, you fire a [crystal burst!]",
     35: "[Expedition] is open: one endless flight. How far can you get?",
@@ -24,7 +24,7 @@ TUTORIAL = {
 TIPS = {
     "text_win_1": ("You have ", "%d gold", ": level up!"),
     "text_win_2": ("Short of gold? Get a ", "gold pack", "!"),
-    "text_win_3": ("Spend ", "%d gold", " on your skills!"),
+    "text_win_3": ("Your ", "%d gold", " buys a skill level!"),
     "text_win_4": ("Raise your ", "skills", " to hit harder!"),
     "text_fail_1": ("Do ", "daily missions", " for rewards!"),
     "text_fail_2": ("Fly the ", f"{SOLARIS} and {ECLIPSE}", "!"),

@@ -7,7 +7,7 @@ STAGES = (
     # 1. First Light: the sky tears open over the last pilot left in the air.
     ("The sky has torn open. You, in the [mail plane:] can you shoot?",
      "Name's [Rook.] I mostly do parcels. But I deliver fast."),
-    ("You sank a {warship,} postman. I'm [Vega.] You're drafted.",
+    ("You sank a {warship,} postman. As of today, [you're drafted.]",
      "Fine. But I've one [letter] left, and I finish my rounds."),
     ("We call the tear [the Rend.] The things it spills, {the Hollow.}",
      "No pilots, no radio, no return address. Rude."),

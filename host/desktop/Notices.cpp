@@ -1,8 +1,16 @@
 #include "host/desktop/Notices.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
+#include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/NineSlice.h"
+#include "engine/ui/ProgressBar.h"
 #include "services/GameGUIReader.h"
 
 using namespace engine;
@@ -11,8 +19,11 @@ namespace {
 
 constexpr std::string_view kToastsName = "toasts", kExitDialogName = "exit_dialog";
 constexpr std::size_t kMostToasts = 3;
-// Above the rows of buttons that the screens keep along their bottom edge.
-constexpr Vec2 kToastPlace{320, 128};
+// The stack of toasts starts above the rows of buttons that the screens keep along their bottom edge, in the middle,
+// and moves up, and aside, in these steps until it hides nothing in use.
+constexpr float kLowest = 128, kStep = 4, kMargin = 4, kGap = 6;
+constexpr int kMoving = 2;
+constexpr float kLookAgain = 0.25f;  // seconds
 
 Node* makeToast(const std::string& text) {
     Label* label = Label::create(text, 24, TextAlign::Centre);
@@ -22,8 +33,120 @@ Node* makeToast(const std::string& text) {
     plate->setName(text);
     plate->setCascading(true);
     plate->setAnchorPoint({0.5f, 0});
-    plate->setPosition(kToastPlace);
     return plate;
+}
+
+Rect worldBox(const Node& node) {
+    return transformedBox(node.getWorldTransform(), node.getContentRect());
+}
+
+bool coversTheScreen(const Node& node) {
+    const Rect box = worldBox(node);
+    return box.contains({0, 0}) && box.contains(visibleSize());
+}
+
+bool isPicture(const Node& node) {
+    return dynamic_cast<const Sprite*>(&node) || dynamic_cast<const ImageView*>(&node);
+}
+
+bool isDimming(const Node& node) {
+    return dynamic_cast<const ColorLayer*>(&node) && node.getDisplayedOpacity() >= 100 && coversTheScreen(node);
+}
+
+bool isBackdrop(const Node& node) {
+    return isPicture(node) && node.getDisplayedOpacity() == 255 && coversTheScreen(node);
+}
+
+bool isControl(const Node& node) {
+    return dynamic_cast<const Button*>(&node) || dynamic_cast<const CheckBox*>(&node) ||
+           dynamic_cast<const MenuItem*>(&node);
+}
+
+bool isReading(const Node& node) {
+    return dynamic_cast<const TextSource*>(&node) || dynamic_cast<const LoadingBar*>(&node) ||
+           dynamic_cast<const ProgressBar*>(&node);
+}
+
+// A text or a bar is read together with the plate that it is written on.
+Rect textBox(const Node& node) {
+    const Node* plate = node.getParent();
+    return plate && isPicture(*plate) && !coversTheScreen(*plate) ? worldBox(*plate) : worldBox(node);
+}
+
+// What the player can see and use: texts, bars and controls, and the whole of a popup or lesson laid over a dimming.
+// What lies under a later dimming or backdrop is out of use, as whatever is over it holds the touches.
+std::vector<Rect> inUse() {
+    std::vector<Rect> boxes;
+    Scene* scene = director().getRunningScene();
+    if (!scene) return boxes;
+    bool overADimming = false;
+    scene->forEachInDrawingOrder([&](Node& node) {
+        if (!node.isVisibleInTree() || node.getDisplayedOpacity() == 0) return;
+        if (node.getContentSize().x <= 0 || node.getContentSize().y <= 0) return;
+        if (isDimming(node) || isBackdrop(node)) {
+            boxes.clear();
+            overADimming = isDimming(node);
+        } else if (isControl(node)) {
+            boxes.push_back(worldBox(node));
+        } else if (isReading(node)) {
+            boxes.push_back(textBox(node));
+        } else if (overADimming && isPicture(node)) {
+            boxes.push_back(worldBox(node));
+        }
+    });
+    return boxes;
+}
+
+bool hidesAny(const Rect& stack, const std::vector<Rect>& boxes) {
+    return std::ranges::any_of(boxes, [&stack](const Rect& box) { return box.overlaps(stack); });
+}
+
+// Where the stack's bottom left goes: the lowest place, and the nearest to the middle, that hides nothing in use.
+// Where there is none, the stack goes to the top, over the title that a screen keeps there and that the player
+// has read by then.
+Vec2 placeFor(Vec2 stackSize) {
+    const std::vector<Rect> boxes = inUse();
+    const Vec2 screen = visibleSize();
+    const float middle = (screen.x - stackSize.x) / 2, highest = screen.y - kMargin - stackSize.y;
+    for (float y = kLowest; y <= highest; y += kStep) {
+        for (float aside = 0; aside <= middle - kMargin; aside += kStep) {
+            for (const float x : {middle - aside, middle + aside}) {
+                if (!hidesAny({{x, y}, stackSize}, boxes)) return {x, y};
+            }
+        }
+    }
+    return {middle, std::max(kLowest, highest)};
+}
+
+// The newest toast lies at the foot of the stack, the earlier ones above it, all centred on one line. Those that
+// show already move there; a new one appears in its place.
+void layOut(Node& list, const Node* appearing) {
+    const auto& toasts = list.getChildren();
+    Vec2 stackSize{0, -kGap};
+    for (const RefPtr<Node>& toast : toasts) {
+        stackSize.x = std::max(stackSize.x, toast->getContentSize().x);
+        stackSize.y += toast->getContentSize().y + kGap;
+    }
+    Vec2 place = placeFor(stackSize) + Vec2(stackSize.x / 2, 0);
+    for (auto toast = toasts.rbegin(); toast != toasts.rend(); ++toast) {
+        (*toast)->stopActionByTag(kMoving);
+        if (*toast == appearing) {
+            (*toast)->setPosition(place);
+        } else {
+            (*toast)->run(sineOut(moveTo(0.15f, place)).tagged(kMoving));
+        }
+        place.y += (*toast)->getContentSize().y + kGap;
+    }
+}
+
+// The screen beneath changes while toasts show: a popup opens, a lesson speaks. The stack moves if it now hides
+// anything.
+void keepClear(Node& list) {
+    if (list.getChildren().empty()) return;
+    const std::vector<Rect> boxes = inUse();
+    const bool hides = std::ranges::any_of(
+        list.getChildren(), [&boxes](const RefPtr<Node>& toast) { return hidesAny(worldBox(*toast), boxes); });
+    if (hides) layOut(list, nullptr);
 }
 
 Node& toasts() {
@@ -31,6 +154,7 @@ Node& toasts() {
     if (!list) {
         list = director().overlay().addChild(Node::create(), 1);
         list->setName(kToastsName);
+        list->every(kLookAgain, [list](float) { keepClear(*list); });
     }
     return *list;
 }
@@ -47,10 +171,10 @@ void showToast(const std::string& text) {
         return showing->run(fadeAway);
     }
     if (list.getChildren().size() == kMostToasts) list.getChildren().front()->removeFromParent();
-    Node* toast = makeToast(text);
-    for (Node* earlier : list.getChildren()) earlier->run(sineOut(moveBy(0.15f, {0, toast->getContentSize().y + 6})));
-    list.addChild(toast)->setOpacity(0);
+    Node* toast = list.addChild(makeToast(text));
+    toast->setOpacity(0);
     toast->run(fadeAway);
+    layOut(list, toast);
 }
 
 void showExitDialog(std::function<void()> onExit) {

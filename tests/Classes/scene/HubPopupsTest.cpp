@@ -93,6 +93,23 @@ TEST_F(HubPopupsTest, OnlyAMissionThatIsDonePaysAndOnlyOnce) {
     EXPECT_TRUE(find("mission_over_3"));
 }
 
+TEST_F(HubPopupsTest, AMissionNotYetDoneLooksPlainlyUnlikeOneToClaim) {
+    launchToHub();
+    UserDataManager::sharedUserDataManager()->setFinishedCount(1);  // one stage won today, and no boss
+    background();
+    foreground();
+    tapAndSettle("btn_mission");
+    const auto face = [](const char* name) {
+        return dynamic_cast<Button*>(find(name))->getPictureNode()->getPicture();
+    };
+    EXPECT_TRUE(showsFrame(face("btn_mission_1"), "button_gold.png"));
+    for (const char* notYet : {"btn_mission_2", "btn_mission_3"}) {
+        SCOPED_TRACE(notYet);
+        EXPECT_TRUE(showsFrame(face(notYet), "button_quiet.png"));
+        EXPECT_FALSE(dynamic_cast<Button*>(find(notYet))->isEnabled());
+    }
+}
+
 TEST_F(HubPopupsTest, EightDaysOfLoginsPayTheSevenRewardsOnceEach) {
     const std::array<std::pair<Goods, const char*>, 7> days{{
         {{{item::kGold, 500}}, "+500"},

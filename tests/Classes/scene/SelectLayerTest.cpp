@@ -62,6 +62,9 @@ TEST_P(StageMapAtHeight, EachWinSelectsTheNextStageWhereItCanBeTapped) {
         EXPECT_FLOAT_EQ(find("marker")->getScale(), boss ? 1 : 0.6f);
         EXPECT_GT(at.y, 128 + 60) << "behind the buttons";
         EXPECT_LT(at.y, GetParam() - 185 - 60) << "behind the board";
+        if (passed > 0) {
+            EXPECT_GT(centreOf(*stage(passed)).y, 128 + 60) << "the stage just won, behind the buttons";
+        }
         returnAfterWinning(passed + 1);
         EXPECT_TRUE(next->child("img_cleared")->isVisible());
     }

@@ -1,0 +1,103 @@
+#include "host/desktop/Notices.h"
+#include "scene/PlaneUpdateLayer.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+// The game played as in the window, where the desktop host shows its toasts a step after it asks.
+class Toasts : public GameTest, public testing::WithParamInterface<float> {
+protected:
+    Toasts() : GameTest(GetParam()) {}
+
+    void step() override {
+        GameTest::step();
+        for (; _callsSeen < calls.size(); ++_callsSeen) {
+            if (calls[_callsSeen].method == "showToast") {
+                showToast(std::get<std::string>(calls[_callsSeen].arguments.at(0)));
+            }
+        }
+    }
+
+    static Rect box(const Node& node) { return transformedBox(node.getWorldTransform(), node.getContentRect()); }
+
+    static std::vector<Rect> toastBoxes() {
+        std::vector<Rect> boxes;
+        if (const Node* list = director().overlay().getChildByName("toasts")) {
+            for (const RefPtr<Node>& toast : list->getChildren()) boxes.push_back(box(*toast));
+        }
+        return boxes;
+    }
+
+    // Every toast showing, of at least `count`, lies clear of each of the nodes.
+    static void expectToastsClearOf(std::size_t count, const std::vector<const Node*>& nodes) {
+        const std::vector<Rect> toasts = toastBoxes();
+        ASSERT_GE(toasts.size(), count);
+        for (const Rect& toast : toasts) {
+            for (const Node* node : nodes) {
+                ASSERT_TRUE(node);
+                EXPECT_FALSE(toast.overlaps(box(*node))) << "a toast at y " << toast.origin.y << " hides "
+                                                         << node->getName() << " at y " << box(*node).origin.y;
+            }
+        }
+    }
+
+private:
+    std::size_t _callsSeen = 0;
+};
+
+TEST_P(Toasts, LeaveTheTutorialsSpeechInView) {
+    launchToHub();
+    tap("btn_get");  // the first day's reward comes before the lesson
+    wait(1.2);
+    tap("pop_btn_ok");
+    ASSERT_TRUE(until("rich_text", 3));
+    wait(1);
+    tap("rich_text");
+    ASSERT_TRUE(until("btn_gift", 2));
+    tap("btn_gift");  // the welcome pack: the player becomes a VIP, and the pack is delivered
+    ASSERT_TRUE(until("rich_text", 2));
+    wait(0.5);
+    expectToastsClearOf(2, {find("bg"), find("touxiang")});
+}
+
+TEST_P(Toasts, LeaveTheSkillsAndTheHubsButtonsInView) {
+    beVeteran();
+    give(item::kGold, 20000);
+    launchToHub();
+    tap("btn_skill");
+    wait(1.2);
+    const Node* skills = find<PlaneUpdateLayer>();
+    ASSERT_TRUE(skills);
+    tap(centreOf(*find("item_6")->child("btn_buy_gold")));
+    wait(0.5);
+    std::vector<const Node*> inUse{find("pop_update_btn_back"), find("label_gold")};
+    for (int row = 1; row <= 6; ++row) inUse.push_back(find("item_" + std::to_string(row)));
+    expectToastsClearOf(1, inUse);
+
+    tap("pop_update_btn_back");
+    wait(4);  // the earlier toast has gone
+    tap("btn_right");
+    wait(1.2);
+    tap("btn_mode_2");  // with a plane that is not owned: a long toast that says so
+    wait(0.5);
+    expectToastsClearOf(1, {find("btn_setting"), find("btn_mission"), find("btn_buy"), find("btn_mode_1"),
+                            find("btn_skill"), find("btn_mode_2")});
+}
+
+TEST_P(Toasts, MakeWayForAPopupThatOpensBeneathThem) {
+    beVeteran();
+    launchToHub();
+    tap("btn_right");
+    wait(1.2);
+    tap("btn_mode_2");  // the long toast that the plane is not owned
+    wait(0.2);
+    tap("btn_mission");
+    wait(1.2);
+    expectToastsClearOf(1, {find("mission_bg"), find("btn_close")});
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignHeights, Toasts, testing::Values(960.f, 1386.f));
+
+}  // namespace
