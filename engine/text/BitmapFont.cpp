@@ -53,6 +53,10 @@ public:
         return kind != "char" || readCharacter(record);
     }
     bool isComplete() const { return _lineHeight > 0 && !_characters.empty(); }
+    // Counts its pictures into the running set of pictures again, as loading it did.
+    void reusePages() const {
+        for (const auto& [number, page] : _pages) textures().reuse(page);
+    }
 
     float lineHeight() const override { return _lineHeight; }
     float ascent() const override { return _base; }
@@ -114,7 +118,11 @@ FontPtr bitmapFont(std::string_view file) {
     if (file.empty()) return nullptr;
     const auto [entry, isNew] = service<BitmapFontCache>().fonts.try_emplace(std::string(file));
     if (isNew) entry->second = parseBitmapFont(readAsset(file).value_or(""), folderOf(file));
-    if (!entry->second) reportMissing(file, "not a bitmap font");
+    if (!entry->second) {
+        reportMissing(file, "not a bitmap font");
+    } else if (!isNew) {
+        static_cast<const BitmapFont&>(*entry->second).reusePages();
+    }
     return entry->second;
 }
 
