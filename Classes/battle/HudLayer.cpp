@@ -89,6 +89,11 @@ HudLayer::~HudLayer() {
     notifications().removeObservers(this);
 }
 
+void HudLayer::onExit() {
+    // The screen beneath gets its pictures back before it is drawn; on closing, nothing is drawn again.
+    if (director().getSceneCount() > 0) textures().endSet();
+}
+
 bool HudLayer::init() {
     if (!initBattlefield()) return false;
     initBars();

@@ -24,6 +24,7 @@ public:
     HudLayer();
     bool init();
     ~HudLayer() override;
+    void onExit() override;
 
     // ---- The display
     void increaseScore(int delta) { setScoreLblValue(score + delta); }

@@ -66,6 +66,8 @@ Scene* LoadingScene::createScene(int sceneId) {
 }
 
 bool LoadingScene::init(int id) {
+    // What the battle alone uses makes way again as it ends; the loading screen's own pictures go as it begins.
+    textures().startSet();
     m_curSceneId = sceneId = id;
     m_curPlaneLv = PlaneManager::getInstance()->getPlaneLVById(m_curPlaneId);
     m_planeSkillLv = PlaneManager::getInstance()->getPlaneSkillLVById();
@@ -78,6 +80,11 @@ bool LoadingScene::init(int id) {
     _strSceneId = isExpedition() ? "0 - 0" : fmt::format("{}-{}", id / kStagesPerChapter + 1, id % kStagesPerChapter + 1);
     AnalyzeBridge::startLevel(_strSceneId.c_str());
     return true;
+}
+
+void LoadingScene::onExit() {
+    // Left before the battle began; once it has, the battle gives the pictures back as it ends.
+    if (!handedOver && director().getSceneCount() > 0) textures().endSet();
 }
 
 LoadingScene::~LoadingScene() {
@@ -165,6 +172,9 @@ void LoadingScene::gotoNextScene() {
 void LoadingScene::runNextScene() {
     removeAllChildren();
     percentLabel = nullptr;
+    for (const char* picture : {"ui/select_main_bg.jpg", "effect/loading.pvr.ccz"}) textures().setAside(picture);
     Scene* battle = HudLayer::createScene();
-    battle ? director().replaceSceneWithFlip(battle, 1) : director().popScene();
+    if (!battle) return director().popScene();
+    handedOver = true;
+    director().replaceSceneWithFlip(battle, 1);
 }

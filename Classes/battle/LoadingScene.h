@@ -33,6 +33,7 @@ public:
     static LoadingScene* create(int sceneId) { return engine::make<LoadingScene>(sceneId); }
     bool init(int sceneId);
     ~LoadingScene() override;
+    void onExit() override;
 
     void update(float dt) override;
 
@@ -56,5 +57,6 @@ private:
 
     int sceneId = 0;
     int step = 0;
+    bool handedOver = false;  // to the battle, which has been made
     engine::Label* percentLabel = nullptr;
 };

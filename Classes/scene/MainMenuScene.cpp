@@ -154,5 +154,9 @@ void MainMenuScene::onTouchEnded() {
 }
 
 void MainMenuScene::startgame_callback() {
-    director().replaceScene(MainLayer::scene());
+    // The title's own pictures make way for the hub's.
+    textures().startOver();
+    Scene* hub = MainLayer::scene();
+    textures().setAsideOthers();
+    director().replaceScene(hub);
 }

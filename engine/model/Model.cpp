@@ -105,7 +105,7 @@ void Model::drawParts(const Mat4& transform) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glBindTexture(GL_TEXTURE_2D, _texture->id());
+    _texture->bind();
     for (const Part& part : getParts()) {
         if (!part.mesh) continue;
         lighting.program->use(transform * part.transform);

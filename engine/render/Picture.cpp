@@ -7,10 +7,11 @@
 namespace engine {
 
 void FrameCache::addSheet(std::string_view file) {
-    if (!_sheets.emplace(file).second) return;
+    if (const auto known = _sheets.find(file); known != _sheets.end()) return textures().reuse(known->second);
+    RefPtr<Texture>& texture = _sheets[std::string(file)];
     const Value sheet = readPropertyList(file);
     if (!sheet["texture"].isString()) return reportMissing(file, "not a sheet");
-    Texture* texture = textures().load(folderOf(file) + sheet["texture"].asString());
+    texture = textures().load(folderOf(file) + sheet["texture"].asString());
     if (!texture) return;
     const Rect whole{{}, texture->size()};
     for (const auto& [name, frame] : sheet["frames"].asDictionary()) {
@@ -25,7 +26,9 @@ void FrameCache::addSheet(std::string_view file) {
 
 Picture FrameCache::find(std::string_view name) const {
     const auto frame = _frames.find(name);
-    return frame == _frames.end() ? Picture() : frame->second;
+    if (frame == _frames.end()) return {};
+    textures().reuse(frame->second.texture);
+    return frame->second;
 }
 
 FrameCache& frames() {

@@ -1,8 +1,6 @@
 // A picture is a rectangle of a texture: a whole file, or a frame of a sheet.
 #pragma once
 
-#include <set>
-
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -27,7 +25,7 @@ public:
     Picture find(std::string_view name) const;
 
 private:
-    std::set<std::string, std::less<>> _sheets;
+    std::map<std::string, RefPtr<Texture>, std::less<>> _sheets;
     std::map<std::string, Picture, std::less<>> _frames;
 };
 

@@ -212,7 +212,7 @@ void Renderer::flush() {
     resetState();
     if (!_material.blended) glDisable(GL_BLEND);
     _material.program->use(Mat4(1));
-    if (_material.texture) glBindTexture(GL_TEXTURE_2D, _material.texture->id());
+    if (_material.texture) _material.texture->bind();
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, _quads.size() * sizeof(Quad), _quads.data(), GL_STREAM_DRAW);
     AttributeLayout{Attribute::Position, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position)}.bind();

@@ -19,23 +19,67 @@ std::optional<Image> readPremultiplied(std::string_view file) {
     return image;
 }
 
+int lateRestoreCount = 0;
+
+// The driver lets go of the pictures of the frame that it drew last only as it begins another. Nothing is drawn
+// between steps, and each frame clears the screen first, so a clear here costs nothing and frees them now.
+void letDriverFree() {
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 }  // namespace
 
 bool Texture::init(const Image& image) {
     _size = {image.width, image.height};
     survey(image);
     glGenTextures(1, &_id);
-    glBindTexture(GL_TEXTURE_2D, _id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    upload(image);
+    setParameters();
+    return true;
+}
+
+void Texture::setParameters() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return true;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, _repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 Texture::~Texture() {
     glDeleteTextures(1, &_id);
+}
+
+void Texture::upload(const Image& image) {
+    glBindTexture(GL_TEXTURE_2D, _id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+}
+
+void Texture::bind() {
+    if (_setAside) ++lateRestoreCount;
+    textures().reuse(this);
+    glBindTexture(GL_TEXTURE_2D, _id);
+}
+
+void Texture::setAside() {
+    if (_file.empty() || _setAside) return;
+    _setAside = true;
+    // Only deleting the name makes the driver free its copy at once; drawing it shows nothing until restored.
+    glDeleteTextures(1, &_id);
+    glGenTextures(1, &_id);
+    glBindTexture(GL_TEXTURE_2D, _id);
+    setParameters();
+}
+
+void Texture::restore() {
+    if (!_setAside) return;
+    _setAside = false;
+    // A file that changed or went missing since leaves the picture clear, as it is while set aside.
+    const auto image = readPremultiplied(_file);
+    if (image && Vec2(image->width, image->height) == _size) upload(*image);
+}
+
+int Texture::lateRestores() {
+    return lateRestoreCount;
 }
 
 void Texture::repeatVertically() {
@@ -79,10 +123,72 @@ bool Texture::isTileEmpty(int column, int row) const {
 }
 
 Texture* TextureCache::load(std::string_view file) {
-    if (const auto cached = _textures.find(file); cached != _textures.end()) return cached->second;
+    if (const auto cached = _textures.find(file); cached != _textures.end()) {
+        reuse(cached->second);
+        return cached->second;
+    }
     const auto image = readPremultiplied(file);
     if (!image) reportMissing(file, "not a picture");
-    return _textures[std::string(file)] = image ? Texture::create(*image) : nullptr;
+    Texture* texture = _textures[std::string(file)] = image ? Texture::create(*image) : nullptr;
+    if (texture) texture->_file = file;
+    reuse(texture);
+    return texture;
+}
+
+void TextureCache::reuse(Texture* texture) {
+    if (texture) texture->restore();
+    note(texture);
+}
+
+void TextureCache::note(Texture* texture) {
+    if (texture) _used.insert(texture);
+}
+
+void TextureCache::setAside(std::string_view file) {
+    const auto cached = _textures.find(file);
+    if (cached == _textures.end() || !cached->second) return;
+    _used.erase(cached->second);
+    if (std::ranges::none_of(_below, [&](const auto& set) { return set.contains(cached->second); })) {
+        cached->second->setAside();
+        letDriverFree();
+    }
+}
+
+void TextureCache::startOver() {
+    _used.clear();
+}
+
+void TextureCache::startSet() {
+    _below.push_back(std::exchange(_used, {}));
+}
+
+void TextureCache::setAsideOthers() {
+    for (const auto& [file, texture] : _textures) {
+        if (texture && !_used.contains(texture)) texture->setAside();
+    }
+    letDriverFree();
+}
+
+void TextureCache::endSet() {
+    if (_below.empty()) return;
+    _used = std::move(_below.back());
+    _below.pop_back();
+    for (const auto& [file, texture] : _textures) {
+        if (texture && !_used.contains(texture)) texture->setAside();
+    }
+    letDriverFree();
+    for (const auto& [file, texture] : _textures) {
+        if (texture && _used.contains(texture)) texture->restore();
+    }
+}
+
+std::size_t TextureCache::residentBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [file, texture] : _textures) {
+        if (texture && !texture->isSetAside())
+            bytes += static_cast<std::size_t>(texture->size().x * texture->size().y) * 4;
+    }
+    return bytes;
 }
 
 TextureCache& textures() {

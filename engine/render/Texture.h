@@ -2,7 +2,9 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -20,6 +22,8 @@ public:
     ~Texture() override;
 
     unsigned id() const { return _id; }
+    // Binds it for drawing, reading its pixels back first if they were set aside.
+    void bind();
     Vec2 size() const { return _size; }
     // Filtering is always linear; the edges are clamped unless this is called.
     void repeatVertically();
@@ -31,9 +35,22 @@ public:
     // Rows and columns beyond the texture count as it wraps or clamps.
     bool isTileEmpty(int column, int row) const;
 
-private:
-    void survey(const Image& image);
+    // A texture that the cache read from a file can give the driver back its pixels while it is not drawn. It keeps
+    // its size and survey, and its file is read again when it is next loaded or drawn.
+    bool isSetAside() const { return _setAside; }
+    // How many pictures have been read back only as they were drawn, which stalls that frame.
+    static int lateRestores();
 
+private:
+    friend class TextureCache;
+    void setAside();
+    void restore();
+    void survey(const Image& image);
+    void upload(const Image& image);
+    void setParameters() const;
+
+    std::string _file;
+    bool _setAside = false;
     unsigned _id = 0;
     Vec2 _size{};
     bool _repeats = false, _opaque = true, _mostlyFilled = true;
@@ -46,8 +63,27 @@ public:
     // A .png, .jpg or .pvr.ccz of the package, premultiplied. Null, and reported, if it cannot be read.
     Texture* load(std::string_view file);
 
+    // A set holds the pictures asked for or drawn since it started. Sets nest: a screen over another starts one.
+    void startSet();
+    // Empties the running set, for a screen that takes the place of another.
+    void startOver();
+    // Sets aside every picture outside the running set, once nothing draws them.
+    void setAsideOthers();
+    // Sets aside what only this one used, and reads back whatever of the set below was set aside.
+    void endSet();
+    // Counts a texture into the running set, reading it back if it was set aside.
+    void reuse(Texture* texture);
+    // The pixels that the driver holds for these pictures.
+    std::size_t residentBytes() const;
+    // Takes a picture out of the running set, and sets it aside unless a set below holds it.
+    void setAside(std::string_view file);
+
 private:
     std::map<std::string, RefPtr<Texture>, std::less<>> _textures;
+    std::set<const Texture*> _used;
+    std::vector<std::set<const Texture*>> _below;
+
+    void note(Texture* texture);
 };
 
 TextureCache& textures();

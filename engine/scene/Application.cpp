@@ -1,5 +1,7 @@
 #include "engine/scene/Application.h"
 
+#include <malloc.h>
+
 #include "engine/base/Service.h"
 #include "engine/scene/Director.h"
 
@@ -12,6 +14,10 @@ Application* theApplication = nullptr;
 
 Application::Application() {
     theApplication = this;
+    // Pixels on their way to the driver, and the driver's copies of them, are large blocks that come and go with
+    // screens. By default the allocator raises this bound to the largest block freed so far, after which such
+    // blocks come from the heap and leave holes there that it keeps; held fixed, each goes back when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
 
 Application::~Application() {

@@ -29,6 +29,8 @@ public:
     void popToRootScene();
     void leaveAllScenes();
     Scene* getRunningScene() const { return _running; }
+    // The scenes pushed and not popped, the one to run next among them.
+    std::size_t getSceneCount() const { return _stack.size(); }
     bool isInTransition() const { return _outgoing != nullptr; }
 
     // A node of the host's own that lies over every scene.

@@ -100,11 +100,14 @@ void SkeletonData::pose(const Movement& movement, float seconds, std::vector<Bon
 }
 
 void SkeletonCache::addFile(std::string_view file) {
-    if (_files.contains(file)) return;
-    _files.emplace(file);
+    if (const auto known = _files.find(file); known != _files.end()) {
+        for (const std::string& sheet : known->second) frames().addSheet(sheet);
+        return;
+    }
+    std::vector<std::string>& sheets = _files[std::string(file)];
     const Value content = file.ends_with(".xml") ? readPropertyList(file) : readJson(file);
     if (!content["skeletons"].isDictionary()) return reportMissing(file, "holds no skeletons");
-    for (const Value& sheet : content["sheets"].asArray()) frames().addSheet(sheet.asString());
+    for (const Value& sheet : content["sheets"].asArray()) frames().addSheet(sheets.emplace_back(sheet.asString()));
     for (const auto& [name, value] : content["skeletons"].asDictionary()) {
         if (auto data = SkeletonData::parse(value)) {
             _skeletons[name] = std::move(data);

@@ -1,8 +1,10 @@
 // The bones and movements that all skeletons of one name share, and the cache of those that were loaded.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/base/Time.h"
 #include "engine/render/Picture.h"
@@ -47,13 +49,13 @@ struct SkeletonData {
 
 class SkeletonCache {
 public:
-    // Loads an .xml or .ExportJson file and the sheets that it names, unless that has been done.
+    // Loads an .xml or .ExportJson file, once, and the sheets that it names, each time.
     void addFile(std::string_view file);
     // Null if there is no such skeleton. Reports nothing.
     std::shared_ptr<const SkeletonData> find(std::string_view name) const;
 
 private:
-    std::set<std::string, std::less<>> _files;
+    std::map<std::string, std::vector<std::string>, std::less<>> _files;  // and the sheets of each
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> _skeletons;
 };
 

@@ -77,6 +77,10 @@ public:
         return _lineHeight > 0 && !_characters.empty() && (_charsExpected < 0 || _charsExpected == _charsRead) &&
                (_kerningsExpected < 0 || _kerningsExpected == _kerningsRead);
     }
+    // Counts its pictures into the running set of pictures again, as loading it did.
+    void reusePages() const {
+        for (const auto& [number, page] : _pages) textures().reuse(page);
+    }
 
     float lineHeight() const override { return _lineHeight; }
     float ascent() const override { return _base; }
@@ -140,7 +144,11 @@ FontPtr bitmapFont(std::string_view file) {
     if (file.empty()) return nullptr;
     const auto [entry, isNew] = service<BitmapFontCache>().fonts.try_emplace(std::string(file));
     if (isNew) entry->second = parseBitmapFont(readAsset(file).value_or(""), folderOf(file));
-    if (!entry->second) reportMissing(file, "not a bitmap font");
+    if (!entry->second) {
+        reportMissing(file, "not a bitmap font");
+    } else if (!isNew) {
+        static_cast<const BitmapFont&>(*entry->second).reusePages();
+    }
     return entry->second;
 }
 

@@ -4,6 +4,7 @@
 #include "battle/Explosions.h"
 #include "battle/Missile.h"
 #include "engine/base/Notifications.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Label.h"
 
 using namespace engine;
@@ -38,6 +39,38 @@ TEST_F(BattleEntry, NamesTheLevelAndChoosesItsMusic) {
     }
     startExpedition();
     EXPECT_EQ(textsSentTo("startLevel").back(), "0 - 0");
+}
+
+// The title's pictures make way for the hub's, and a battle's own for the hub's as it ends, which the next battle
+// reads again as it loads. A picture that is drawn while set aside is read on the spot, which stalls that frame.
+TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNotLoad) {
+    const int lateBefore = Texture::lateRestores();
+    setPilot(true);
+    launchToHub();
+    screenshot();
+    const std::size_t hubBytes = textures().residentBytes();
+    for (const auto& [battle, leave] : {std::pair{0, "pause"}, {1, "result"}, {2, "pause"}}) {
+        UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, 1);
+        startStage(0, 3);
+        ASSERT_TRUE(until("HudLayer", 10)) << battle;
+        screenshot();
+        ASSERT_TRUE(until([] { return GameLayer::getInstance() && field().getIsStart(); }, 10)) << battle;
+        screenshot();
+        EXPECT_GT(textures().residentBytes(), hubBytes) << battle;
+        if (leave == std::string_view("pause")) {
+            tap("btn_pause");
+            ASSERT_TRUE(until("PauseLayer", 1));
+        } else {
+            ASSERT_TRUE(until("ScoreLayer", 600));
+            wait(3);
+        }
+        screenshot();
+        director().popScene();
+        step();
+        EXPECT_EQ(textures().residentBytes(), hubBytes) << battle;
+        screenshot();
+    }
+    EXPECT_EQ(Texture::lateRestores(), lateBefore);
 }
 
 TEST_F(BattleEntry, LeavesNothingBehindWhateverWasUnderWay) {
