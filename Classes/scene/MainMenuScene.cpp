@@ -20,6 +20,10 @@ constexpr float kPassSeconds = 0.8f;
 constexpr float kApproachSeconds = 1.2f;
 constexpr float kArrival = kPassSeconds + kApproachSeconds;
 constexpr float kFadeSeconds = 0.4f;
+// The first frame shows only the purple plane and the stars, so the sky and the logo are read after it, one at a
+// time, each long before it shows.
+constexpr float kSkyRead = 0.25f;
+constexpr float kLogoRead = 0.5f;
 
 // Where the stars and the purple plane come from.
 Vec2 vanishingPoint() {
@@ -50,7 +54,7 @@ bool MainMenuScene::init() {
     frames().addSheet("Particle.plist");
     listenToTouches({.ended = [this](const Touch&) { onTouchEnded(); }});
     showPlaneAni();
-    initTitleAni();
+    after(kLogoRead, [this] { initTitleAni(); });
     return true;
 }
 
@@ -92,10 +96,12 @@ void MainMenuScene::showSky() {
     stars->setTag(1);
     stars->setPosition(vanishingPoint());
 
-    Sprite* sky = addChild(Sprite::create("ui/main_menu_bg.jpg"), 0);
-    sky->setPosition(visibleSize() / 2.f);
-    sky->setOpacity(0);
-    sky->run(sequence(delay(kArrival), fadeIn(kFadeSeconds)));
+    after(kSkyRead, [this] {
+        Sprite* sky = addChild(Sprite::create("ui/main_menu_bg.jpg"), 0);
+        sky->setPosition(visibleSize() / 2.f);
+        sky->setOpacity(0);
+        sky->run(sequence(delay(kArrival - kSkyRead), fadeIn(kFadeSeconds)));
+    });
 }
 
 void MainMenuScene::showTouchToStart() {

@@ -112,6 +112,7 @@ TEST_F(BattleEntry, RepeatedBattlesLeaveTheLiveObjectsLevel) {
     giveEveryUpgrade();
     give(item::kReviveCount, 20);
     launch();
+    wait(1);  // the title reads its sky and logo after its first frames
     // Each is left at its own moment: in the count-down, mid-wave, mid-boss, in a long expedition, at the result.
     const std::function<bool()> moments[] = {
         [] { return true; },

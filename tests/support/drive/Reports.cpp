@@ -48,6 +48,8 @@ void reportBattle(Json& json) {
     json.field("enemies", EnemyController::_normalEnemies.size() + EnemyController::_lastEnemies.size() +
                               EnemyController::_showNorEnemies.size() + EnemyController::_showLastEnemies.size());
     json.field("bullets", BulletController::_bullets.size());
+    json.field("distance", GameLayer::getInstance()->getcurDist());
+    json.field("bosses", EnemyController::_lastEnemies.size());
 }
 
 }  // namespace
@@ -100,18 +102,21 @@ void reportState(Json& json, Harness& game) {
 
 void reportBenchmark(Json& json, Harness& game, int frames) {
     std::vector<double> steps, draws, wholes;
-    int drawCalls = 0;
+    int mostDrawCalls = 0;
+    double allDrawCalls = 0;
     for (int frame = 0; frame < frames; ++frame) {
         game.letPilotThink();
         steps.push_back(millisecondsFor([&] { game.stepGame(); }));
         draws.push_back(millisecondsFor([] { director().draw(), glFinish(); }));
         wholes.push_back(steps.back() + draws.back());
-        drawCalls = std::max(drawCalls, renderer().getDrawCalls());
+        mostDrawCalls = std::max(mostDrawCalls, renderer().getDrawCalls());
+        allDrawCalls += renderer().getDrawCalls();
     }
     reportSpread(json, "step_ms", steps);
     reportSpread(json, "draw_ms", draws);
     reportSpread(json, "frame_ms", wholes);
-    json.field("draw_calls", drawCalls);
+    json.field("draw_calls", mostDrawCalls);
+    json.field("draw_calls_mean", allDrawCalls / frames);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     json.field("rss_mb", usage.ru_maxrss / 1024.0);
