@@ -7,7 +7,7 @@ EMBER, TEMPEST, SOLARIS, ECLIPSE = PLANE_NAMES
 TUTORIAL = {
     -1: "I'm [Commander Vega.] I have a gift for you. [Tap or click] to go on.",
     1: "Those planes are yours, pilot. Now open [Stages] and let's get you flying.",
-    6: "[Boosts] help you for one battle. You have none yet, so your first kit is on me.",
+    6: "[Boosts] help you for one battle. Have a kit on me.",
     9: "[Drag] with a finger or the [mouse] to fly. The guns fire themselves.",
     11: "Heavy fire ahead! Tap or click the [shield] to ride it out.",
     13: "Press [strike] to hit them all. Later, just [double-tap] or [double-click.]",
