@@ -14,7 +14,7 @@ TUTORIAL = {
     15: "Good flying. Now let's put that [gold] to work on your plane.",
     19: "Each [level] adds armour and attack. Next, your [skills.]",
     26: "[Skills] serve every plane you own. Keep raising them, pilot.",
-    28: "You're hit, not done! Take a [super revive:] your first one is on me.",
+    28: "You're hit, not done! Take a [super revive:] this one is on me.",
     31: "You've earned a prize. Tap or click a [chest] to open it.",
     33: "[Crystals] fill that bar. When it's full, you fire a [crystal burst!]",
     35: "[Expedition] is open: one endless flight. How far can you get?",
