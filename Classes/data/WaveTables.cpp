@@ -634,7 +634,7 @@ constexpr Stage kStages[kStageCount] = {
             {kSwoopL, kStairs,    17, 3}, {kDrop,   kTowers,     8, 6}, {kSwoopR, kThrone,    32, 1},
         }},
     },
-    {   // 11-4. The weaver.
+    {   // 11-4. The Spindle, which drives the Loom.
         .normal = {{
             {kLeft,   kSteepFall, 60, 7}, {kRight,  kSteepFall,  2, 6}, {kLeft,   kSteepRise,  1, 6},
             {kRight,  kSteepRise,  0, 7}, {kLeft,   kArch,       6, 5}, {kRight,  kDip,        4, 6},

@@ -126,7 +126,9 @@ def mission(k, sign, name, task, pay):
             icon("", sign, (62, 68), 100),
             label("", name, (120, 106), 26, WHITE, "left"), label("", task, (120, 72), 22, CYAN, "left"),
             label("", "PAYS", (120, 30), 17, QUIET, "left"), goods]),
-        button(f"btn_mission_{k + 1}", "CLAIM", (x, y), (136, 72), gold=True, disabled="button_quiet.png"),
+        # The game greys a claim button that is not yet due, and brown would sink into that grey.
+        button(f"btn_mission_{k + 1}", "CLAIM", (x, y), (136, 72), gold=True, disabled="button_quiet.png",
+               disabled_title_color=WHITE),
         image(f"mission_over_{k + 1}", "mark_done.png", (x, y + 12), visible=False,
               children=[label("", "CLAIMED", (36, -12), 19, GREEN)]),
     ]

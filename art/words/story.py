@@ -122,6 +122,6 @@ TALKS = {
     (5, 2, 0): "Don't relax yet. Here comes the rest of that moon!",
     (6, 0, 0): "More planetoids. Eyes on the gaps, not on the letter.",
     (14, 2, 1): "You're clear. Good flying. Now stop asking about her.",
-    (19, 0, 0): "It's hiding behind those planetoids. Thread them.",
+    (19, 0, 0): "The Scavenger's brood waits past those planetoids. Thread them.",
     (22, 0, 0): "The storm's breaking! Watch the marks and keep moving.",
 }

@@ -52,6 +52,10 @@ void Lettering::append(Run run) {
     layOut();
 }
 
+void Lettering::setColor(Color color) {
+    for (Run& run : _runs) run.color = color;
+}
+
 std::string Lettering::getText() const {
     std::string text;
     for (const Run& run : _runs) text += run.text;
@@ -106,7 +110,8 @@ void Lettering::addLine(std::vector<Letter> letters, bool broken) {
     }
     const auto isUnseen = [broken](char32_t last) { return last == '\n' || (broken && last == ' '); };
     while (!letters.empty() && isUnseen(letters.back().character)) letters.pop_back();
-    const float width = letters.empty() ? 0 : letters.back().x + fontOf(letters.back()).advance(letters.back().character);
+    const float width =
+        letters.empty() ? 0 : letters.back().x + fontOf(letters.back()).advance(letters.back().character);
     _lines.push_back({std::move(letters), width, _size.y + ascent});
     _size = {std::max(_size.x, width), _size.y + ascent + descent};
 }

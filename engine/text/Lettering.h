@@ -33,6 +33,8 @@ public:
     void setText(std::string_view text, FontPtr font);
     void append(Run run);
     std::string getText() const;
+    // Gives every run one colour; the lines stay as they are.
+    void setColor(Color color);
 
     // Lines break between words to stay within it; 0 leaves only the text's own line breaks.
     void setWrapWidth(float width);

@@ -32,6 +32,13 @@ void Button::setTitle(std::string_view text, float fontSize, Color color) {
     _title = {};
     _title.setAlignment(TextAlign::Centre);
     _title.append({std::string(text), trueTypeFont(fontSize), color});
+    _titleColor = color;
+    _title.setColor(getShownTitleColor());
+}
+
+void Button::setDisabledTitleColor(Color color) {
+    _disabledTitleColor = color;
+    _title.setColor(getShownTitleColor());
 }
 
 void Button::setContentSize(Vec2 size) {
@@ -51,6 +58,7 @@ void Button::showPicture() {
     _face->setContentSize(hasOwnSize() ? getContentSize() : shown.size());
     _face->setPosition(getContentSize() / 2.f);
     _face->setColor(isPressed() && !_pressedPicture ? kPressedTint : kWhite);
+    _title.setColor(getShownTitleColor());
 }
 
 void Button::drawTree(Renderer& renderer, const Mat4& transform) {
@@ -64,6 +72,8 @@ Button* Button::copyInto(Button* copy) const {
     copy->_pressedPicture = _pressedPicture;
     copy->_disabledPicture = _disabledPicture;
     copy->_title = _title;
+    copy->_titleColor = _titleColor;
+    copy->_disabledTitleColor = _disabledTitleColor;
     copy->setInsets(_face->getInsets());
     copy->fitTo(getContentSize());
     copy->showPicture();

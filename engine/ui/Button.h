@@ -1,6 +1,8 @@
 // A widget to press. It squeezes under the finger, and darkens too if it has no pressed picture.
 #pragma once
 
+#include <optional>
+
 #include "engine/text/Lettering.h"
 #include "engine/ui/NineSlice.h"
 #include "engine/ui/Widget.h"
@@ -23,6 +25,11 @@ public:
     Sprite* getPictureNode() const { return _face; }
 
     void setTitle(std::string_view text, float fontSize, Color color = kWhite);
+    // The title's colour while the button is disabled; without one it keeps its own.
+    void setDisabledTitleColor(Color color);
+    Color getShownTitleColor() const {
+        return !isEnabled() && _disabledTitleColor ? *_disabledTitleColor : _titleColor;
+    }
     std::string getText() const override { return _title.getText(); }
 
     void setContentSize(Vec2 size) override;
@@ -40,6 +47,8 @@ private:
     RefPtr<NineSlice> _face;
     Picture _normalPicture, _pressedPicture, _disabledPicture;
     Lettering _title;
+    Color _titleColor = kWhite;
+    std::optional<Color> _disabledTitleColor;
 };
 
 }  // namespace engine

@@ -56,6 +56,7 @@ void read(Button& button, const Entry& entry) {
     button.setPictures(entry.picture("normal"), entry.picture("pressed"), entry.picture("disabled"));
     button.setInsets(entry.insets());
     if (entry.has("title")) button.setTitle(entry["title"].asString(), entry.fontSize(), entry["titleColor"].asColor());
+    if (entry.has("disabledTitleColor")) button.setDisabledTitleColor(entry["disabledTitleColor"].asColor());
 }
 
 void read(Text& text, const Entry& entry) {

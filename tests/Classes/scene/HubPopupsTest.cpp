@@ -1,4 +1,5 @@
 // The missions, the login reward and the settings, and what holds for every popup of the hub.
+#include <algorithm>
 #include <map>
 
 #include "data/UserDataManager.h"
@@ -102,11 +103,17 @@ TEST_F(HubPopupsTest, AMissionNotYetDoneLooksPlainlyUnlikeOneToClaim) {
     const auto face = [](const char* name) {
         return dynamic_cast<Button*>(find(name))->getPictureNode()->getPicture();
     };
+    // The lettering stays readable on each face: dark on gold, light on the greyed slate.
+    const auto lettering = [](const char* name) { return dynamic_cast<Button*>(find(name))->getShownTitleColor(); };
+    const auto isLight = [](Color c) { return std::min({c.r, c.g, c.b}) >= 200; };
+    const auto isDark = [](Color c) { return std::max({c.r, c.g, c.b}) <= 90; };
     EXPECT_TRUE(showsFrame(face("btn_mission_1"), "button_gold.png"));
+    EXPECT_TRUE(isDark(lettering("btn_mission_1")));
     for (const char* notYet : {"btn_mission_2", "btn_mission_3"}) {
         SCOPED_TRACE(notYet);
         EXPECT_TRUE(showsFrame(face(notYet), "button_quiet.png"));
         EXPECT_FALSE(dynamic_cast<Button*>(find(notYet))->isEnabled());
+        EXPECT_TRUE(isLight(lettering(notYet)));
     }
 }
 
