@@ -4,6 +4,8 @@ namespace engine {
 namespace {
 
 constexpr Color kPressedTint{205, 205, 205};
+// Light enough to read on any disabled face, and plainly not the colour of a title that can be pressed.
+constexpr Color kDisabledTitle{139, 163, 199};
 
 }  // namespace
 
@@ -29,9 +31,11 @@ void Button::setNormalPicture(std::string_view name) {
 }
 
 void Button::setTitle(std::string_view text, float fontSize, Color color) {
-    _title = {};
-    _title.setAlignment(TextAlign::Centre);
-    _title.append({std::string(text), trueTypeFont(fontSize), color});
+    for (auto [title, shade] : {std::pair{&_title, color}, std::pair{&_disabledTitle, kDisabledTitle}}) {
+        *title = {};
+        title->setAlignment(TextAlign::Centre);
+        title->append({std::string(text), trueTypeFont(fontSize), shade});
+    }
 }
 
 void Button::setContentSize(Vec2 size) {
@@ -56,7 +60,8 @@ void Button::showPicture() {
 void Button::drawTree(Renderer& renderer, const Mat4& transform) {
     const Mat4 shown = squeezed(transform);
     Widget::drawTree(renderer, shown);
-    _title.draw(renderer, shown, {(getContentSize() - _title.size()) / 2.f, _title.size()}, *this);
+    const Lettering& title = !isEnabled() && _disabledPicture ? _disabledTitle : _title;
+    title.draw(renderer, shown, {(getContentSize() - title.size()) / 2.f, title.size()}, *this);
 }
 
 Button* Button::copyInto(Button* copy) const {
@@ -64,6 +69,7 @@ Button* Button::copyInto(Button* copy) const {
     copy->_pressedPicture = _pressedPicture;
     copy->_disabledPicture = _disabledPicture;
     copy->_title = _title;
+    copy->_disabledTitle = _disabledTitle;
     copy->setInsets(_face->getInsets());
     copy->fitTo(getContentSize());
     copy->showPicture();

@@ -22,6 +22,7 @@ public:
     // The node that shows the picture, to run a frame animation on. A press stops its actions.
     Sprite* getPictureNode() const { return _face; }
 
+    // Shown in the title's own colour, or in a quiet one while the button is disabled and has a picture for that.
     void setTitle(std::string_view text, float fontSize, Color color = kWhite);
     std::string getText() const override { return _title.getText(); }
 
@@ -39,7 +40,7 @@ private:
 
     RefPtr<NineSlice> _face;
     Picture _normalPicture, _pressedPicture, _disabledPicture;
-    Lettering _title;
+    Lettering _title, _disabledTitle;
 };
 
 }  // namespace engine
