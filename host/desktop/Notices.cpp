@@ -45,16 +45,25 @@ bool coversTheScreen(const Node& node) {
     return box.contains({0, 0}) && box.contains(visibleSize());
 }
 
+const Picture* pictureOf(const Node& node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return &sprite->getPicture();
+    if (const auto* image = dynamic_cast<const ImageView*>(&node)) return &image->getPicture();
+    return nullptr;
+}
+
 bool isPicture(const Node& node) {
-    return dynamic_cast<const Sprite*>(&node) || dynamic_cast<const ImageView*>(&node);
+    return pictureOf(node) != nullptr;
 }
 
 bool isDimming(const Node& node) {
     return dynamic_cast<const ColorLayer*>(&node) && node.getDisplayedOpacity() >= 100 && coversTheScreen(node);
 }
 
+// A picture that hides all beneath it; a glow that spreads over the screen lets it through.
 bool isBackdrop(const Node& node) {
-    return isPicture(node) && node.getDisplayedOpacity() == 255 && coversTheScreen(node);
+    const Picture* picture = pictureOf(node);
+    return picture && picture->texture && picture->texture->isOpaque() && node.getDisplayedOpacity() == 255 &&
+           coversTheScreen(node);
 }
 
 bool isControl(const Node& node) {
@@ -73,7 +82,8 @@ Rect textBox(const Node& node) {
     return plate && isPicture(*plate) && !coversTheScreen(*plate) ? worldBox(*plate) : worldBox(node);
 }
 
-// What the player can see and use: texts, bars and controls, and the whole of a popup or lesson laid over a dimming.
+// What the player can see and use: texts, bars and controls, and the whole of a popup or lesson laid over a dimming,
+// less a glow that it spreads over all the screen.
 // What lies under a later dimming or backdrop is out of use, as whatever is over it holds the touches.
 std::vector<Rect> inUse() {
     std::vector<Rect> boxes;
@@ -90,7 +100,7 @@ std::vector<Rect> inUse() {
             boxes.push_back(worldBox(node));
         } else if (isReading(node)) {
             boxes.push_back(textBox(node));
-        } else if (overADimming && isPicture(node)) {
+        } else if (overADimming && isPicture(node) && !coversTheScreen(node)) {
             boxes.push_back(worldBox(node));
         }
     });

@@ -115,6 +115,18 @@ TEST_F(HubPopupsTest, AMissionNotYetDoneLooksPlainlyUnlikeOneToClaim) {
         EXPECT_FALSE(dynamic_cast<Button*>(find(notYet))->isEnabled());
         EXPECT_TRUE(isLight(lettering(notYet)));
     }
+    // Greyed out, its word still reads: letters lighter than the face in its middle.
+    const Screenshot shot = screenshot();
+    const Node* greyed = find("btn_mission_2");
+    const Vec2 from = greyed->convertToWorldSpace({}), to = greyed->convertToWorldSpace(greyed->getContentSize());
+    int light = 0;
+    for (float x = glm::mix(from.x, to.x, 0.3f); x < glm::mix(from.x, to.x, 0.7f); ++x) {
+        for (float y = glm::mix(from.y, to.y, 0.35f); y < glm::mix(from.y, to.y, 0.65f); ++y) {
+            const Color pixel = shot.at({x, y});
+            light += pixel.r + pixel.g + pixel.b > 200;
+        }
+    }
+    EXPECT_GT(light, 100) << "the word on the greyed-out button";
 }
 
 TEST_F(HubPopupsTest, EightDaysOfLoginsPayTheSevenRewardsOnceEach) {

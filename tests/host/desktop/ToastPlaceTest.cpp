@@ -1,5 +1,6 @@
 #include "host/desktop/Notices.h"
 #include "scene/PlaneUpdateLayer.h"
+#include "support/FromHubTest.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -96,6 +97,23 @@ TEST_P(Toasts, MakeWayForAPopupThatOpensBeneathThem) {
     tap("btn_mission");
     wait(1.2);
     expectToastsClearOf(1, {find("mission_bg"), find("btn_close")});
+}
+
+TEST_P(Toasts, LeaveTheWordsOverALuckyDrawsPrizesInView) {
+    beVeteran();
+    give(item::kGold, 20000);
+    launchToHub();
+    tap("btn_luckydraw");
+    wait(1.2);
+    tap("btn_draw_ten");  // a plane among the prizes, and a toast that it is delivered
+    ASSERT_TRUE(until("LuckyDrawPopLayer", 2));
+    wait(1.5);
+    const Node* won = nullptr;
+    for (const RefPtr<Node>& child : find("LuckyDrawPopLayer")->getChildren()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+        if (sprite && showsFrame(sprite->getPicture(), "text_gxnhd.png")) won = sprite;
+    }
+    expectToastsClearOf(1, {won});
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignHeights, Toasts, testing::Values(960.f, 1386.f));
