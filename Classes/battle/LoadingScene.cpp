@@ -176,5 +176,9 @@ void LoadingScene::runNextScene() {
     Scene* battle = HudLayer::createScene();
     if (!battle) return director().popScene();
     handedOver = true;
+    // The hub's backdrop, its buttons' shine and its stage choice lie hidden beneath the battle; they are read again
+    // as it ends.
+    for (const char* picture : {"mainLayerBg.jpg", "animations/anniu.png", "PopUI3.png"})
+        textures().setAsideBeneath(picture);
     director().replaceSceneWithFlip(battle, 1);
 }

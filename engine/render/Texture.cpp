@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <future>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Service.h"
@@ -71,10 +72,12 @@ void Texture::setAside() {
 }
 
 void Texture::restore() {
-    if (!_setAside) return;
+    if (_setAside) restore(readPremultiplied(_file));
+}
+
+void Texture::restore(const std::optional<Image>& image) {
     _setAside = false;
     // A file that changed or went missing since leaves the picture clear, as it is while set aside.
-    const auto image = readPremultiplied(_file);
     if (image && Vec2(image->width, image->height) == _size) upload(*image);
 }
 
@@ -154,6 +157,13 @@ void TextureCache::setAside(std::string_view file) {
     }
 }
 
+void TextureCache::setAsideBeneath(std::string_view file) {
+    const auto cached = _textures.find(file);
+    if (cached == _textures.end() || !cached->second || _used.contains(cached->second)) return;
+    cached->second->setAside();
+    letDriverFree();
+}
+
 void TextureCache::startOver() {
     _used.clear();
 }
@@ -177,9 +187,13 @@ void TextureCache::endSet() {
         if (texture && !_used.contains(texture)) texture->setAside();
     }
     letDriverFree();
+    // Decoding is most of the wait, and the files are read side by side; only the driver must be called from here.
+    std::vector<std::pair<Texture*, std::future<std::optional<Image>>>> reads;
     for (const auto& [file, texture] : _textures) {
-        if (texture && _used.contains(texture)) texture->restore();
+        if (texture && texture->isSetAside() && _used.contains(texture))
+            reads.emplace_back(texture, std::async(std::launch::async, readPremultiplied, std::string_view(file)));
     }
+    for (auto& [texture, read] : reads) texture->restore(read.get());
 }
 
 std::size_t TextureCache::residentBytes() const {

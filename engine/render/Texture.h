@@ -45,6 +45,7 @@ private:
     friend class TextureCache;
     void setAside();
     void restore();
+    void restore(const std::optional<Image>& image);
     void survey(const Image& image);
     void upload(const Image& image);
     void setParameters() const;
@@ -77,6 +78,8 @@ public:
     std::size_t residentBytes() const;
     // Takes a picture out of the running set, and sets it aside unless a set below holds it.
     void setAside(std::string_view file);
+    // Sets aside a picture that only a screen beneath shows, which gets it back as its set resumes.
+    void setAsideBeneath(std::string_view file);
 
 private:
     std::map<std::string, RefPtr<Texture>, std::less<>> _textures;

@@ -42,13 +42,15 @@ TEST_F(BattleEntry, NamesTheLevelAndChoosesItsMusic) {
 }
 
 // The title's pictures make way for the hub's, and a battle's own for the hub's as it ends, which the next battle
-// reads again as it loads. A picture that is drawn while set aside is read on the spot, which stalls that frame.
+// reads again as it loads. What of the hub lies hidden beneath a battle makes way too, and is read again as it ends. A
+// picture that is drawn while set aside is read on the spot, which stalls that frame.
 TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNotLoad) {
     const int lateBefore = Texture::lateRestores();
     setPilot(true);
     launchToHub();
     screenshot();
     const std::size_t hubBytes = textures().residentBytes();
+    const Texture* hubBackdrop = textures().load("mainLayerBg.jpg");
     for (const auto& [battle, leave] : {std::pair{0, "pause"}, {1, "result"}, {2, "pause"}}) {
         UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, 1);
         startStage(0, 3);
@@ -57,6 +59,7 @@ TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNot
         ASSERT_TRUE(until([] { return GameLayer::getInstance() && field().getIsStart(); }, 10)) << battle;
         screenshot();
         EXPECT_GT(textures().residentBytes(), hubBytes) << battle;
+        EXPECT_TRUE(hubBackdrop->isSetAside()) << battle;
         if (leave == std::string_view("pause")) {
             tap("btn_pause");
             ASSERT_TRUE(until("PauseLayer", 1));
@@ -68,6 +71,7 @@ TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNot
         director().popScene();
         step();
         EXPECT_EQ(textures().residentBytes(), hubBytes) << battle;
+        EXPECT_FALSE(hubBackdrop->isSetAside()) << battle;
         screenshot();
     }
     EXPECT_EQ(Texture::lateRestores(), lateBefore);
