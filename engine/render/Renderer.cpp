@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/base/Service.h"
 
@@ -92,6 +93,7 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
     _viewport = viewport;
     _pixelScale = viewport.size.x / designSize.x;
     _drawCalls = 0;
+    _fillStarted = false;
 
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -170,6 +172,10 @@ void Renderer::flush() {
 
 void Renderer::drawCustom(const std::function<void()>& commands) {
     flush();
+    // A software GL fills pixels on its own threads only once it is flushed, while the vertices of the models
+    // that follow are worked on this one. Handing it what lies below the first model (the backdrop, most of a
+    // frame's pixels) lets the two go on at once.
+    if (!std::exchange(_fillStarted, true)) glFlush();
     resetState();
     commands();
 }

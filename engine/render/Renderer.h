@@ -80,6 +80,7 @@ private:
     Rect _viewport, _clip;
     float _pixelScale = 1;
     bool _masking = false;
+    bool _fillStarted = false;  // this frame
     int _drawCalls = 0;
 };
 
