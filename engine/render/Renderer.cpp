@@ -132,13 +132,16 @@ void Renderer::drawPicture(const Picture& picture, const Mat4& transform, const 
     };
     if (!large || texture->isMostlyFilled()) return drawPart(rect);
 
-    // Filling pixels is most of a frame's cost in software, and the layers of a sky are mostly empty.
+    // Filling pixels is most of a frame's cost in software, and the layers of a sky are mostly empty. Each run of
+    // filled tiles in a row goes out as one quad, since every triangle costs the GL's own thread its setting up.
     constexpr float kTile = Texture::kTileSize;
     const glm::ivec2 first = glm::floor(rect.origin / kTile), last = glm::ceil(rect.end() / kTile);
     for (int row = first.y; row < last.y; ++row) {
         for (int column = first.x; column < last.x; ++column) {
-            if (!texture->isTileEmpty(column, row))
-                drawPart(intersection(rect, {Vec2(column, row) * kTile, Vec2(kTile)}));
+            if (texture->isTileEmpty(column, row)) continue;
+            const int start = column;
+            while (column + 1 < last.x && !texture->isTileEmpty(column + 1, row)) ++column;
+            drawPart(intersection(rect, {Vec2(start, row) * kTile, Vec2(column + 1 - start, 1) * kTile}));
         }
     }
 }
