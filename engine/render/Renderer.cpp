@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
-#include <utility>
 
 #include "engine/base/Service.h"
 
@@ -93,7 +92,7 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
     _viewport = viewport;
     _pixelScale = viewport.size.x / designSize.x;
     _drawCalls = 0;
-    _fillStarted = false;
+    _callsAtHandOver.reset();
 
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -175,12 +174,20 @@ void Renderer::flush() {
 
 void Renderer::drawCustom(const std::function<void()>& commands) {
     flush();
-    // A software GL fills pixels on its own threads only once it is flushed, while the vertices of the models
-    // that follow are worked on this one. Handing it what lies below the first model (the backdrop, most of a
-    // frame's pixels) lets the two go on at once.
-    if (!std::exchange(_fillStarted, true)) glFlush();
+    handOver();
     resetState();
     commands();
+}
+
+// A software GL fills pixels on threads of its own, but only once it is flushed, while the vertices of every draw
+// are worked on this one. The first model hands over what lies below it (the backdrop, most of a frame's pixels),
+// and later ones the next share, so that the two go on at once. Each flush costs this thread something: flushing
+// more often was slower in the benchmark.
+void Renderer::handOver() {
+    constexpr int kCallsPerHandOver = 24;
+    if (_callsAtHandOver && _drawCalls - *_callsAtHandOver < kCallsPerHandOver) return;
+    glFlush();
+    _callsAtHandOver = _drawCalls;
 }
 
 void Renderer::setClip(const Rect& pixels) {

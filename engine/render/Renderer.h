@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -70,6 +71,7 @@ private:
 
     void queue(const Quad& quad, Texture* texture, ShaderProgram* program, bool blended);
     void setClip(const Rect& pixels);
+    void handOver();
     static void resetState();
 
     RefPtr<ShaderProgram> _pictureProgram, _paintProgram, _maskProgram;
@@ -80,7 +82,7 @@ private:
     Rect _viewport, _clip;
     float _pixelScale = 1;
     bool _masking = false;
-    bool _fillStarted = false;  // this frame
+    std::optional<int> _callsAtHandOver;  // the draw calls of this frame when the GL was last flushed
     int _drawCalls = 0;
 };
 
