@@ -109,6 +109,7 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
     _viewport = viewport;
     _pixelScale = viewport.size.x / designSize.x;
     _drawCalls = 0;
+    _callsAtHandOver.reset();
 
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -163,13 +164,16 @@ void Renderer::drawPicture(const Picture& picture, const Mat4& transform, const 
     };
     if (!large || texture->isMostlyFilled()) return drawPart(rect);
 
-    // Filling pixels is most of a frame's cost in software, and the layers of a sky are mostly empty.
+    // Filling pixels is most of a frame's cost in software, and the layers of a sky are mostly empty. Each run of
+    // filled tiles in a row goes out as one quad, since every triangle costs the GL's own thread its setting up.
     constexpr float kTile = Texture::kTileSize;
     const glm::ivec2 first = glm::floor(rect.origin / kTile), last = glm::ceil(rect.end() / kTile);
     for (int row = first.y; row < last.y; ++row) {
         for (int column = first.x; column < last.x; ++column) {
-            if (!texture->isTileEmpty(column, row))
-                drawPart(intersection(rect, {Vec2(column, row) * kTile, Vec2(kTile)}));
+            if (texture->isTileEmpty(column, row)) continue;
+            const int start = column;
+            while (column + 1 < last.x && !texture->isTileEmpty(column + 1, row)) ++column;
+            drawPart(intersection(rect, {Vec2(start, row) * kTile, Vec2(column + 1 - start, 1) * kTile}));
         }
     }
 }
@@ -226,8 +230,20 @@ void Renderer::flush() {
 
 void Renderer::drawCustom(const std::function<void()>& commands) {
     flush();
+    handOver();
     resetState();
     commands();
+}
+
+// A software GL fills pixels on threads of its own, but only once it is flushed, while the vertices of every draw
+// are worked on this one. The first model hands over what lies below it (the backdrop, most of a frame's pixels),
+// and later ones the next share, so that the two go on at once. Each flush costs this thread something: flushing
+// more often was slower in the benchmark.
+void Renderer::handOver() {
+    constexpr int kCallsPerHandOver = 24;
+    if (_callsAtHandOver && _drawCalls - *_callsAtHandOver < kCallsPerHandOver) return;
+    glFlush();
+    _callsAtHandOver = _drawCalls;
 }
 
 void Renderer::setClip(const Rect& pixels) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -77,6 +78,7 @@ private:
     // The parts of `rect`, a picture's pixels, that the covers leave to be seen.
     std::vector<Rect> uncovered(const Rect& rect, const Mat4& transform, const Rect& place) const;
     void setClip(const Rect& pixels);
+    void handOver();
     static void resetState();
 
     RefPtr<ShaderProgram> _pictureProgram, _paintProgram, _maskProgram;
@@ -89,6 +91,7 @@ private:
     bool _masking = false;
     float _veil = 1;  // the share of each colour that the veil lets through
     std::vector<Rect> _covers;
+    std::optional<int> _callsAtHandOver;  // the draw calls of this frame when the GL was last flushed
     int _drawCalls = 0;
 };
 
