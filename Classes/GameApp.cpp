@@ -47,6 +47,7 @@ void giveFirstPlayGifts() {
 
 void appInit() {
     logDebug("main", __func__);
+    MainMenuScene::readAhead();
     new GameApp;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/model/Model.h"
+#include "engine/model/ModelCache.h"
 #include "engine/particle/ParticleSystem.h"
 #include "scene/MainLayer.h"
 #include "scene/Plane.h"
@@ -25,6 +26,8 @@ constexpr float kFadeSeconds = 0.4f;
 constexpr float kSkyRead = 0.25f;
 constexpr float kLogoRead = 0.5f;
 
+constexpr const char* kTouchToStart = "fonts/text_startlayer_touchstart.png";
+
 // Where the stars and the purple plane come from.
 Vec2 vanishingPoint() {
     return {visibleSize().x - 90, visibleSize().y / 2 + 50};
@@ -45,6 +48,13 @@ Scene* MainMenuScene::createScene() {
     Scene* scene = Scene::create();
     scene->addChild(create());
     return scene;
+}
+
+void MainMenuScene::readAhead() {
+    frames().readAhead("Particle.plist");
+    models().readAhead(STR_PLANE_FILE[3]);
+    models().readAhead(STR_PLANE_FILE[0]);
+    textures().readAhead(kTouchToStart);
 }
 
 bool MainMenuScene::init() {
@@ -105,7 +115,7 @@ void MainMenuScene::showSky() {
 }
 
 void MainMenuScene::showTouchToStart() {
-    touchStartSprite = addChild(Sprite::create("fonts/text_startlayer_touchstart.png"), 1);
+    touchStartSprite = addChild(Sprite::create(kTouchToStart), 1);
     touchStartSprite->setName("touch_start");
     touchStartSprite->setPosition(visibleSize() / 2.f - Vec2(0, 400));
     touchStartSprite->setOpacity(0);
