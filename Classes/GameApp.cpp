@@ -47,6 +47,7 @@ void giveFirstPlayGifts() {
 
 void appInit() {
     logDebug("main", __func__);
+    MainMenuScene::readAhead();
     new GameApp;
 }
 
@@ -67,7 +68,6 @@ bool GameApp::onStartUp() {
 
     if (!director().getWindow()) director().setWindow(Window::open("Skyrend", {320, 480}));
     director().setDesignResolution({640, 960});
-    audio().preloadEffects("sounds");
     director().pushScene(MainMenuScene::createScene());
     return true;
 }

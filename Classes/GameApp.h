@@ -23,5 +23,6 @@ private:
     std::unique_ptr<StoreEventHandler> storeEventHandler;
 };
 
-// The app-init hook: creates the GameApp, which the engine owns from then on.
+// The app-init hook: creates the GameApp, which the engine owns from then on, and starts decoding what the title
+// shows first.
 void appInit();

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/model/Model.h"
+#include "engine/model/ModelCache.h"
 #include "engine/particle/ParticleSystem.h"
 #include "scene/MainLayer.h"
 #include "scene/Plane.h"
@@ -24,6 +26,11 @@ constexpr float kFadeSeconds = 0.4f;
 // time, each long before it shows.
 constexpr float kSkyRead = 0.25f;
 constexpr float kLogoRead = 0.5f;
+// Nothing sounds in the first frame either: the sound device opens, the music starts and the effects are decoded
+// a few frames after it.
+constexpr float kSoundStart = 0.1f;
+
+constexpr const char* kTouchToStart = "fonts/text_startlayer_touchstart.png";
 
 // Where the stars and the purple plane come from.
 Vec2 vanishingPoint() {
@@ -47,10 +54,20 @@ Scene* MainMenuScene::createScene() {
     return scene;
 }
 
+void MainMenuScene::readAhead() {
+    frames().readAhead("Particle.plist");
+    models().readAhead(STR_PLANE_FILE[3]);
+    models().readAhead(STR_PLANE_FILE[0]);
+    textures().readAhead(kTouchToStart);
+}
+
 bool MainMenuScene::init() {
     ToolsUtil::initRandomNumber();
     SoundsMgr::getInstance()->setSoundFilePath("sounds");
-    GameUtils::playBackgroundMusic("game_bg.ogg", true);
+    after(kSoundStart, [] {
+        audio().preloadEffects("sounds");
+        GameUtils::playBackgroundMusic("game_bg.ogg", true);
+    });
     frames().addSheet("Particle.plist");
     listenToTouches({.ended = [this](const Touch&) { onTouchEnded(); }});
     showPlaneAni();
@@ -105,7 +122,7 @@ void MainMenuScene::showSky() {
 }
 
 void MainMenuScene::showTouchToStart() {
-    touchStartSprite = addChild(Sprite::create("fonts/text_startlayer_touchstart.png"), 1);
+    touchStartSprite = addChild(Sprite::create(kTouchToStart), 1);
     touchStartSprite->setName("touch_start");
     touchStartSprite->setPosition(visibleSize() / 2.f - Vec2(0, 400));
     touchStartSprite->setOpacity(0);

@@ -12,6 +12,8 @@ class Plane;
 class MainMenuScene : public engine::Layer {
 public:
     static engine::Scene* createScene();
+    // Starts decoding what the first frame shows, so that it is ready by the time the window is.
+    static void readAhead();
     static MainMenuScene* create() { return engine::make<MainMenuScene>(); }
     bool init();
 

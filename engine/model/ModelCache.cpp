@@ -14,6 +14,10 @@ std::optional<Content> readWith(std::optional<Content> (*parse)(std::string_view
     return content;
 }
 
+auto parserOf(std::string_view file) {
+    return file.ends_with(".obj") ? parseObj : parseBinaryGltf;
+}
+
 }  // namespace
 
 SharedModel::SharedModel(const ModelFile& file)
@@ -23,8 +27,23 @@ SharedModel::SharedModel(const ModelFile& file)
 
 std::shared_ptr<const SharedModel> ModelCache::load(std::string_view file) {
     if (const auto known = _models.find(file); known != _models.end()) return known->second;
-    const auto content = readWith(file.ends_with(".obj") ? parseObj : parseBinaryGltf, file);
+    std::optional<ModelFile> content;
+    if (const auto ahead = _readingAhead.find(file); ahead != _readingAhead.end()) {
+        content = ahead->second.get();
+        _readingAhead.erase(ahead);
+        if (!content) reportMissing(file, "malformed");
+    } else {
+        content = readWith(parserOf(file), file);
+    }
     return _models[std::string(file)] = content ? std::make_shared<SharedModel>(*content) : nullptr;
+}
+
+void ModelCache::readAhead(const std::string& file) {
+    if (_models.contains(file) || _readingAhead.contains(file)) return;
+    // The file is read here, where a missing one is reported, and only parsed on the other thread.
+    _readingAhead[file] = std::async(std::launch::async, [parse = parserOf(file), bytes = readAsset(file)] {
+        return bytes ? parse(*bytes) : std::nullopt;
+    });
 }
 
 Texture* ModelCache::loadTexture(std::string_view file) {

@@ -1,6 +1,7 @@
 // What all the models of one file share, and the cache that reads each file once.
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "engine/model/ModelFile.h"
@@ -20,11 +21,14 @@ class ModelCache {
 public:
     // Both give null, and report it, if the file cannot be read.
     std::shared_ptr<const SharedModel> load(std::string_view file);
+    // Parses the file, and decodes its texture, on a thread of its own, for `load` to take up.
+    void readAhead(const std::string& file);
     // Unlike a picture, a model's texture is not premultiplied.
     Texture* loadTexture(std::string_view file);
 
 private:
     std::map<std::string, std::shared_ptr<const SharedModel>, std::less<>> _models;
+    std::map<std::string, std::future<std::optional<ModelFile>>, std::less<>> _readingAhead;
     std::map<std::string, RefPtr<Texture>, std::less<>> _textures;
 };
 

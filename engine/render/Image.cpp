@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -54,6 +55,9 @@ void Image::premultiply() {
 }
 
 std::optional<Image> decodeImage(std::string_view bytes) {
+    // The library readies its decoders when first asked, which two threads must not do at once.
+    static std::once_flag readied;
+    std::call_once(readied, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return std::nullopt;
     const Surface decoded(IMG_isPNG(source)   ? IMG_LoadPNG_RW(source)

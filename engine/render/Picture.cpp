@@ -24,6 +24,12 @@ void FrameCache::addSheet(std::string_view file) {
     }
 }
 
+void FrameCache::readAhead(std::string_view file) const {
+    if (_sheets.contains(file)) return;
+    const Value sheet = readPropertyList(file);
+    if (sheet["texture"].isString()) textures().readAhead(folderOf(file) + sheet["texture"].asString());
+}
+
 Picture FrameCache::find(std::string_view name) const {
     const auto frame = _frames.find(name);
     if (frame == _frames.end()) return {};

@@ -21,6 +21,8 @@ class FrameCache {
 public:
     // Loads a sheet and the texture that it names, unless that has been done.
     void addSheet(std::string_view file);
+    // Has the sheet's texture decoded ahead of `addSheet`.
+    void readAhead(std::string_view file) const;
     // Empty if there is no such frame. Reports nothing.
     Picture find(std::string_view name) const;
 

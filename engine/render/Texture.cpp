@@ -11,13 +11,16 @@
 namespace engine {
 namespace {
 
-std::optional<Image> readPremultiplied(std::string_view file) {
-    const auto bytes = readAsset(file);
-    if (!bytes) return std::nullopt;
-    if (file.ends_with(".pvr.ccz")) return decodeCompressedPvr(*bytes);
-    auto image = decodeImage(*bytes);
+std::optional<Image> decodePremultiplied(std::string_view file, std::string_view bytes) {
+    if (file.ends_with(".pvr.ccz")) return decodeCompressedPvr(bytes);
+    auto image = decodeImage(bytes);
     if (image) image->premultiply();
     return image;
+}
+
+std::optional<Image> readPremultiplied(std::string_view file) {
+    const auto bytes = readAsset(file);
+    return bytes ? decodePremultiplied(file, *bytes) : std::nullopt;
 }
 
 int lateRestoreCount = 0;
@@ -130,12 +133,26 @@ Texture* TextureCache::load(std::string_view file) {
         reuse(cached->second);
         return cached->second;
     }
-    const auto image = readPremultiplied(file);
+    std::optional<Image> image;
+    if (const auto ahead = _readingAhead.find(file); ahead != _readingAhead.end()) {
+        image = ahead->second.get();
+        _readingAhead.erase(ahead);
+    } else {
+        image = readPremultiplied(file);
+    }
     if (!image) reportMissing(file, "not a picture");
     Texture* texture = _textures[std::string(file)] = image ? Texture::create(*image) : nullptr;
     if (texture) texture->_file = file;
     reuse(texture);
     return texture;
+}
+
+void TextureCache::readAhead(const std::string& file) {
+    if (_textures.contains(file) || _readingAhead.contains(file)) return;
+    // The file is read here, where a missing one is reported, and only decoded on the other thread.
+    _readingAhead[file] = std::async(std::launch::async, [file, bytes = readAsset(file)] {
+        return bytes ? decodePremultiplied(file, *bytes) : std::nullopt;
+    });
 }
 
 void TextureCache::reuse(Texture* texture) {

@@ -1,6 +1,7 @@
 // An image on the GPU, and the cache of those that were read from files.
 #pragma once
 
+#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -63,6 +64,9 @@ class TextureCache {
 public:
     // A .png, .jpg or .pvr.ccz of the package, premultiplied. Null, and reported, if it cannot be read.
     Texture* load(std::string_view file);
+    // Decodes the picture on a thread of its own, for `load` to take up: what the first frame needs, read while the
+    // window opens.
+    void readAhead(const std::string& file);
 
     // A set holds the pictures asked for or drawn since it started. Sets nest: a screen over another starts one.
     void startSet();
@@ -83,6 +87,7 @@ public:
 
 private:
     std::map<std::string, RefPtr<Texture>, std::less<>> _textures;
+    std::map<std::string, std::future<std::optional<Image>>, std::less<>> _readingAhead;
     std::set<const Texture*> _used;
     std::vector<std::set<const Texture*>> _below;
 

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
+#include <future>
 #include <iostream>
 
 #include "GameApp.h"
@@ -18,8 +19,8 @@ using namespace engine;
 
 namespace {
 
-void setIcon(Window& window) {
-    auto icon = decodeImage(readAsset("icon.png").value_or(""));
+void setIcon(Window& window, std::future<std::optional<Image>> decoding) {
+    auto icon = decoding.get();
     if (!icon) return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
                                                               icon->width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -40,7 +41,8 @@ void leaveOutUnreachableWayland() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
 }
 
-void openWindow() {
+// The part of the display that a window may take.
+SDL_Rect startVideoOnADisplay() {
     leaveOutUnreachableWayland();
     startVideo();
     // With no display SDL falls back on a driver that shows nothing.
@@ -50,9 +52,13 @@ void openWindow() {
         SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         throw std::runtime_error("there is no display to open a window on");
     }
+    return usable;
+}
+
+void openWindow(const SDL_Rect& usable, std::future<std::optional<Image>> icon) {
     auto window = Window::open("Skyrend", windowSizeFor({usable.w, usable.h}));
     SDL_SetWindowMinimumSize(window->handle(), 160, 240);
-    setIcon(*window);
+    setIcon(*window, std::move(icon));
     director().setWindow(std::move(window));
 }
 
@@ -74,10 +80,15 @@ void play() {
         throw std::runtime_error("the asset package is not in " + builtAssetFolder() + "; ./play builds it");
     }
     if (!saveFile().open(saveFolder())) throw ShownRefusal("another copy of the game is already running");
-    openWindow();
+    const SDL_Rect usable = startVideoOnADisplay();
     DesktopHost host;
     JavaHost::install(&host);
+    // What the title first shows, and the icon, are decoded while the window opens. The video is started before
+    // any other thread runs, as its reading of the keyboard's tables is slower in a program of many threads.
     appInit();
+    auto icon =
+        std::async(std::launch::async, [bytes = readAsset("icon.png").value_or("")] { return decodeImage(bytes); });
+    openWindow(usable, std::move(icon));
     Application::current()->onStartUp();
     runEventLoop();
 }

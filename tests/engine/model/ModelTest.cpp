@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/model/ModelCache.h"
+
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -188,6 +190,19 @@ TEST_F(Models, AreNullAndReportedForAFileThatIsAbsentOrHostile) {
     }
     EXPECT_EQ(Model::create("absent.c3b"), nullptr);
     EXPECT_EQ(Model::create("square.obj", "absent.png"), nullptr);
+}
+
+TEST_F(Models, ReadAheadAreTakenUpByTheirFirstUseAndReportedAsIfReadThen) {
+    assets.write("arm.c3b", binaryGltf(kArm));
+    assets.write("cut.c3b", binaryGltf(kArm).substr(0, 1500));
+    for (const char* name : {"arm.c3b", "cut.c3b"}) models().readAhead(name);
+    assets.write("arm.c3b", "");  // what was read ahead is what shows
+
+    addInMiddle(Model::create("arm.c3b"))->setPosition(kMiddle - Vec2(0, 100));
+    EXPECT_THAT(screenshot().at(kMiddle), IsRgb(0, 255, 0));
+    EXPECT_FALSE(missingAssets().contains("arm.c3b"));
+    EXPECT_EQ(Model::create("cut.c3b"), nullptr);
+    EXPECT_TRUE(missingAssets().contains("cut.c3b"));
 }
 
 }  // namespace

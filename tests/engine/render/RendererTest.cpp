@@ -96,12 +96,16 @@ TEST_F(Drawing, AVeilDarkensAsBlackOverItAndLeavesLargePicturesOutUnderItsCovers
     EXPECT_THAT(shot.at({398, 498}), IsRgb(0, 0, 0));
 }
 
+// A sheet of two frames side by side, "a" on the left of two.png and "b" on its right.
+constexpr std::string_view kTwoFrames =
+    R"(<plist><dict><key>texture</key><string>two.png</string><key>frames</key><dict>
+    <key>a</key><array><integer>0</integer><integer>0</integer><integer>10</integer><integer>10</integer></array>
+    <key>b</key><array><integer>10</integer><integer>0</integer><integer>10</integer><integer>10</integer></array>
+    </dict></dict></plist>)";
+
 TEST_F(Drawing, FramesComeFromSheetsAndAnimateBothWays) {
     writePng("two.png", 20, 10, [](int x, int) { return glm::ivec4(x < 10 ? 255 : 0, x < 10 ? 0 : 255, 0, 255); });
-    assets.write("two.plist", R"(<plist><dict><key>texture</key><string>two.png</string><key>frames</key><dict>
-        <key>a</key><array><integer>0</integer><integer>0</integer><integer>10</integer><integer>10</integer></array>
-        <key>b</key><array><integer>10</integer><integer>0</integer><integer>10</integer><integer>10</integer></array>
-        </dict></dict></plist>)");
+    assets.write("two.plist", kTwoFrames);
     frames().addSheet("two.plist");
     const Action there = animate({findPicture("a"), findPicture("b")}, 0.5f);
     sprite("b", {100, 100})->run(sequence(there, there.reversed()));
@@ -110,6 +114,16 @@ TEST_F(Drawing, FramesComeFromSheetsAndAnimateBothWays) {
         EXPECT_THAT(screenshot().at({100, 100}), IsRgb(red, 255 - red, 0));
         wait(0.25);
     }
+}
+
+TEST_F(Drawing, ASheetReadAheadIsTakenUpByItsFirstUse) {
+    writePng("two.png", 20, 10, {255, 0, 0, 255});
+    assets.write("two.plist", kTwoFrames);
+    frames().readAhead("two.plist");
+    writePng("two.png", 20, 10, {0, 0, 255, 255});  // what was read ahead is what shows
+    frames().addSheet("two.plist");
+    sprite("b", {100, 100});
+    EXPECT_THAT(screenshot().at({100, 100}), IsRgb(255, 0, 0));
 }
 
 class TallDrawing : public Drawing {
