@@ -17,6 +17,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
+#include "engine/base/Workers.h"
 
 namespace engine {
 namespace {
@@ -183,7 +184,7 @@ void Audio::preloadEffects(const std::string& folder) {
     _device->preloadingFiles.clear();
     for (const auto& [file, path] : paths) _device->preloadingFiles.insert(file);
     // A file that fails is left for the main thread to try again and report.
-    _device->preloading = std::async(std::launch::async, [paths = std::move(paths)] {
+    _device->preloading = startWorker([paths = std::move(paths)] {
         Decoded decoded;
         for (const auto& [file, path] : paths) {
             std::scoped_lock lock(loadingLock());

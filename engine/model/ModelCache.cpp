@@ -2,6 +2,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Service.h"
+#include "engine/base/Workers.h"
 
 namespace engine {
 namespace {
@@ -41,7 +42,7 @@ std::shared_ptr<const SharedModel> ModelCache::load(std::string_view file) {
 void ModelCache::readAhead(const std::string& file) {
     if (_models.contains(file) || _readingAhead.contains(file)) return;
     // The file is read here, where a missing one is reported, and only parsed on the other thread.
-    _readingAhead[file] = std::async(std::launch::async, [parse = parserOf(file), bytes = readAsset(file)] {
+    _readingAhead[file] = startWorker([parse = parserOf(file), bytes = readAsset(file)] {
         return bytes ? parse(*bytes) : std::nullopt;
     });
 }

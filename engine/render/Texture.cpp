@@ -7,6 +7,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Service.h"
+#include "engine/base/Workers.h"
 
 namespace engine {
 namespace {
@@ -150,7 +151,7 @@ Texture* TextureCache::load(std::string_view file) {
 void TextureCache::readAhead(const std::string& file) {
     if (_textures.contains(file) || _readingAhead.contains(file)) return;
     // The file is read here, where a missing one is reported, and only decoded on the other thread.
-    _readingAhead[file] = std::async(std::launch::async, [file, bytes = readAsset(file)] {
+    _readingAhead[file] = startWorker([file, bytes = readAsset(file)] {
         return bytes ? decodePremultiplied(file, *bytes) : std::nullopt;
     });
 }
@@ -208,7 +209,7 @@ void TextureCache::endSet() {
     std::vector<std::pair<Texture*, std::future<std::optional<Image>>>> reads;
     for (const auto& [file, texture] : _textures) {
         if (texture && texture->isSetAside() && _used.contains(texture))
-            reads.emplace_back(texture, std::async(std::launch::async, readPremultiplied, std::string_view(file)));
+            reads.emplace_back(texture, startWorker([file] { return readPremultiplied(file); }));
     }
     for (auto& [texture, read] : reads) texture->restore(read.get());
 }

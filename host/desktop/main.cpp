@@ -7,6 +7,7 @@
 
 #include "GameApp.h"
 #include "engine/base/Assets.h"
+#include "engine/base/Workers.h"
 #include "engine/render/Image.h"
 #include "engine/save/SaveFile.h"
 #include "engine/scene/Director.h"
@@ -87,7 +88,7 @@ void play() {
     // any other thread runs, as its reading of the keyboard's tables is slower in a program of many threads.
     appInit();
     auto icon =
-        std::async(std::launch::async, [bytes = readAsset("icon.png").value_or("")] { return decodeImage(bytes); });
+        startWorker([bytes = readAsset("icon.png").value_or("")] { return decodeImage(bytes); });
     openWindow(usable, std::move(icon));
     Application::current()->onStartUp();
     runEventLoop();
