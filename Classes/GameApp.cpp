@@ -68,7 +68,6 @@ bool GameApp::onStartUp() {
 
     if (!director().getWindow()) director().setWindow(Window::open("Skyrend", {320, 480}));
     director().setDesignResolution({640, 960});
-    audio().preloadEffects("sounds");
     director().pushScene(MainMenuScene::createScene());
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/model/Model.h"
 #include "engine/model/ModelCache.h"
 #include "engine/particle/ParticleSystem.h"
@@ -25,6 +26,9 @@ constexpr float kFadeSeconds = 0.4f;
 // time, each long before it shows.
 constexpr float kSkyRead = 0.25f;
 constexpr float kLogoRead = 0.5f;
+// Nothing sounds in the first frame either: the sound device opens, the music starts and the effects are decoded
+// a few frames after it.
+constexpr float kSoundStart = 0.1f;
 
 constexpr const char* kTouchToStart = "fonts/text_startlayer_touchstart.png";
 
@@ -60,7 +64,10 @@ void MainMenuScene::readAhead() {
 bool MainMenuScene::init() {
     ToolsUtil::initRandomNumber();
     SoundsMgr::getInstance()->setSoundFilePath("sounds");
-    GameUtils::playBackgroundMusic("game_bg.ogg", true);
+    after(kSoundStart, [] {
+        audio().preloadEffects("sounds");
+        GameUtils::playBackgroundMusic("game_bg.ogg", true);
+    });
     frames().addSheet("Particle.plist");
     listenToTouches({.ended = [this](const Touch&) { onTouchEnded(); }});
     showPlaneAni();
