@@ -42,9 +42,8 @@ std::shared_ptr<const SharedModel> ModelCache::load(std::string_view file) {
 void ModelCache::readAhead(const std::string& file) {
     if (_models.contains(file) || _readingAhead.contains(file)) return;
     // The file is read here, where a missing one is reported, and only parsed on the other thread.
-    _readingAhead[file] = startWorker([parse = parserOf(file), bytes = readAsset(file)] {
-        return bytes ? parse(*bytes) : std::nullopt;
-    });
+    _readingAhead[file] =
+        startWorker([parse = parserOf(file), bytes = readAsset(file)] { return bytes ? parse(*bytes) : std::nullopt; });
 }
 
 Texture* ModelCache::loadTexture(std::string_view file) {

@@ -151,9 +151,8 @@ Texture* TextureCache::load(std::string_view file) {
 void TextureCache::readAhead(const std::string& file) {
     if (_textures.contains(file) || _readingAhead.contains(file)) return;
     // The file is read here, where a missing one is reported, and only decoded on the other thread.
-    _readingAhead[file] = startWorker([file, bytes = readAsset(file)] {
-        return bytes ? decodePremultiplied(file, *bytes) : std::nullopt;
-    });
+    _readingAhead[file] = startWorker(
+        [file, bytes = readAsset(file)] { return bytes ? decodePremultiplied(file, *bytes) : std::nullopt; });
 }
 
 void TextureCache::reuse(Texture* texture) {

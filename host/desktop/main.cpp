@@ -87,8 +87,7 @@ void play() {
     // What the title first shows, and the icon, are decoded while the window opens. The video is started before
     // any other thread runs, as its reading of the keyboard's tables is slower in a program of many threads.
     appInit();
-    auto icon =
-        startWorker([bytes = readAsset("icon.png").value_or("")] { return decodeImage(bytes); });
+    auto icon = startWorker([bytes = readAsset("icon.png").value_or("")] { return decodeImage(bytes); });
     openWindow(usable, std::move(icon));
     Application::current()->onStartUp();
     runEventLoop();
