@@ -68,6 +68,10 @@ Scene* LoadingScene::createScene(int sceneId) {
 bool LoadingScene::init(int id) {
     // What the battle alone uses makes way again as it ends; the loading screen's own pictures go as it begins.
     textures().startSet();
+    // The hub's backdrop, its buttons' shine and its stage choice lie hidden beneath the loading and the battle after
+    // it; they are read again as either ends. Set aside now, they make room for the battle's pictures as these load.
+    for (const char* picture : {"mainLayerBg.jpg", "animations/anniu.png", "PopUI3.png"})
+        textures().setAsideBeneath(picture);
     m_curSceneId = sceneId = id;
     m_curPlaneLv = PlaneManager::getInstance()->getPlaneLVById(m_curPlaneId);
     m_planeSkillLv = PlaneManager::getInstance()->getPlaneSkillLVById();
@@ -176,9 +180,5 @@ void LoadingScene::runNextScene() {
     Scene* battle = HudLayer::createScene();
     if (!battle) return director().popScene();
     handedOver = true;
-    // The hub's backdrop, its buttons' shine and its stage choice lie hidden beneath the battle; they are read again
-    // as it ends.
-    for (const char* picture : {"mainLayerBg.jpg", "animations/anniu.png", "PopUI3.png"})
-        textures().setAsideBeneath(picture);
     director().replaceSceneWithFlip(battle, 1);
 }

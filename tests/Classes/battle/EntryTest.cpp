@@ -42,8 +42,9 @@ TEST_F(BattleEntry, NamesTheLevelAndChoosesItsMusic) {
 }
 
 // The title's pictures make way for the hub's, and a battle's own for the hub's as it ends, which the next battle
-// reads again as it loads. What of the hub lies hidden beneath a battle makes way too, and is read again as it ends. A
-// picture that is drawn while set aside is read on the spot, which stalls that frame.
+// reads again as it loads. What of the hub lies hidden beneath the loading and the battle makes way as the loading
+// begins, before the battle's pictures are read, and is read again as the battle ends. A picture that is drawn while
+// set aside is read on the spot, which stalls that frame.
 TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNotLoad) {
     const int lateBefore = Texture::lateRestores();
     setPilot(true);
@@ -54,6 +55,8 @@ TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNot
     for (const auto& [battle, leave] : {std::pair{0, "pause"}, {1, "result"}, {2, "pause"}}) {
         UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, 1);
         startStage(0, 3);
+        step();
+        EXPECT_TRUE(hubBackdrop->isSetAside()) << "while loading " << battle;
         ASSERT_TRUE(until("HudLayer", 10)) << battle;
         screenshot();
         ASSERT_TRUE(until([] { return GameLayer::getInstance() && field().getIsStart(); }, 10)) << battle;
