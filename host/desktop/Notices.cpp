@@ -107,25 +107,30 @@ std::vector<Rect> inUse() {
     return boxes;
 }
 
-bool hidesAny(const Rect& stack, const std::vector<Rect>& boxes) {
-    return std::ranges::any_of(boxes, [&stack](const Rect& box) { return box.overlaps(stack); });
+// A text, a bar or a control partly hidden is as good as hidden.
+std::size_t hiddenCount(const Rect& stack, const std::vector<Rect>& boxes) {
+    return std::ranges::count_if(boxes, [&stack](const Rect& box) { return box.overlaps(stack); });
 }
 
 // Where the stack's bottom left goes: the lowest place, and the nearest to the middle, that hides nothing in use.
-// Where there is none, the stack goes to the top, over the title that a screen keeps there and that the player
-// has read by then.
+// Where there is none, the one that hides the fewest: over the title of a list rather than over one of its rows,
+// over a button rather than over the counts along the top of the hub.
 Vec2 placeFor(Vec2 stackSize) {
     const std::vector<Rect> boxes = inUse();
     const Vec2 screen = visibleSize();
-    const float middle = (screen.x - stackSize.x) / 2, highest = screen.y - kMargin - stackSize.y;
-    for (float y = kLowest; y <= highest; y += kStep) {
-        for (float aside = 0; aside <= middle - kMargin; aside += kStep) {
+    const float middle = (screen.x - stackSize.x) / 2, highest = std::max(kLowest, screen.y - kMargin - stackSize.y);
+    Vec2 best{middle, highest};
+    std::size_t fewest = boxes.size() + 1;
+    for (float y = kLowest; y <= highest && fewest > 0; y += kStep) {
+        for (float aside = 0; aside <= middle - kMargin && fewest > 0; aside += kStep) {
             for (const float x : {middle - aside, middle + aside}) {
-                if (!hidesAny({{x, y}, stackSize}, boxes)) return {x, y};
+                const std::size_t hidden = hiddenCount({{x, y}, stackSize}, boxes);
+                if (hidden < fewest) best = {x, y}, fewest = hidden;
+                if (hidden == 0) break;
             }
         }
     }
-    return {middle, std::max(kLowest, highest)};
+    return best;
 }
 
 // The newest toast lies at the foot of the stack, the earlier ones above it, all centred on one line. Those that
@@ -155,7 +160,7 @@ void keepClear(Node& list) {
     if (list.getChildren().empty()) return;
     const std::vector<Rect> boxes = inUse();
     const bool hides = std::ranges::any_of(
-        list.getChildren(), [&boxes](const RefPtr<Node>& toast) { return hidesAny(worldBox(*toast), boxes); });
+        list.getChildren(), [&boxes](const RefPtr<Node>& toast) { return hiddenCount(worldBox(*toast), boxes) > 0; });
     if (hides) layOut(list, nullptr);
 }
 

@@ -87,6 +87,14 @@ TEST_P(Toasts, LeaveTheSkillsAndTheHubsButtonsInView) {
                             find("btn_skill"), find("btn_mode_2")});
 }
 
+TEST_P(Toasts, TwoAtOnceLeaveTheHubsCountsInView) {
+    beVeteran();
+    launchToHub();
+    tap(centreOf(*find("label_goldcount")->getParent()->child("btn_more")));  // a gold pack: a VIP, and delivered
+    wait(0.5);
+    expectToastsClearOf(2, {find("label_goldcount"), find("label_experience"), find("bar_experience")});
+}
+
 TEST_P(Toasts, MakeWayForAPopupThatOpensBeneathThem) {
     beVeteran();
     launchToHub();
