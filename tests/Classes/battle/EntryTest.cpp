@@ -1,4 +1,7 @@
 // Loading a battle, its backdrop, and leaving it.
+#include <algorithm>
+#include <array>
+
 #include "BattleTest.h"
 #include "battle/Boss.h"
 #include "battle/Explosions.h"
@@ -51,18 +54,20 @@ TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNot
     launchToHub();
     screenshot();
     const std::size_t hubBytes = textures().residentBytes();
-    const Texture* hubBackdrop = textures().load("mainLayerBg.jpg");
+    const std::array hubPictures{textures().load("mainLayerBg.jpg"), textures().load("luckydraw.png")};
+    const auto setAside = [&] { return std::ranges::all_of(hubPictures, &Texture::isSetAside); };
+    const auto resident = [&] { return std::ranges::none_of(hubPictures, &Texture::isSetAside); };
     for (const auto& [battle, leave] : {std::pair{0, "pause"}, {1, "result"}, {2, "pause"}}) {
         UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, 1);
         startStage(0, 3);
         step();
-        EXPECT_TRUE(hubBackdrop->isSetAside()) << "while loading " << battle;
+        EXPECT_TRUE(setAside()) << "while loading " << battle;
         ASSERT_TRUE(until("HudLayer", 10)) << battle;
         screenshot();
         ASSERT_TRUE(until([] { return GameLayer::getInstance() && field().getIsStart(); }, 10)) << battle;
         screenshot();
         EXPECT_GT(textures().residentBytes(), hubBytes) << battle;
-        EXPECT_TRUE(hubBackdrop->isSetAside()) << battle;
+        EXPECT_TRUE(setAside()) << battle;
         if (leave == std::string_view("pause")) {
             tap("btn_pause");
             ASSERT_TRUE(until("PauseLayer", 1));
@@ -74,10 +79,21 @@ TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNot
         director().popScene();
         step();
         EXPECT_EQ(textures().residentBytes(), hubBytes) << battle;
-        EXPECT_FALSE(hubBackdrop->isSetAside()) << battle;
+        EXPECT_TRUE(resident()) << battle;
         screenshot();
     }
     EXPECT_EQ(Texture::lateRestores(), lateBefore);
+}
+
+// A model reads its own texture, so a plane's picture is never drawn as a picture: reading one adds its pixels.
+TEST_F(BattleEntry, ReadsNoPictureOfAPlaneBesideItsModel) {
+    launchToHub();
+    play(47, 3);
+    for (const char* picture : {"plane/diji_hong_BOSS.png", "plane/diji_zi_xiao.png", "plane/User_Plane_Red.png"}) {
+        const std::size_t before = textures().residentBytes();
+        textures().load(picture);
+        EXPECT_GT(textures().residentBytes(), before) << picture << " was read already";
+    }
 }
 
 TEST_F(BattleEntry, LeavesNothingBehindWhateverWasUnderWay) {
