@@ -7,6 +7,7 @@
 #include "battle/Explosions.h"
 #include "battle/Missile.h"
 #include "engine/base/Notifications.h"
+#include "engine/model/ModelCache.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Label.h"
 
@@ -94,6 +95,16 @@ TEST_F(BattleEntry, ReadsNoPictureOfAPlaneBesideItsModel) {
         textures().load(picture);
         EXPECT_GT(textures().residentBytes(), before) << picture << " was read already";
     }
+}
+
+// A stage reads the models of the enemies that it sends, which every stage's flight checks are all it meets; an
+// expedition may send any.
+TEST_F(BattleEntry, ReadsOnlyTheEnemiesThatItsStageSends) {
+    play(3);
+    const int readForTheStage = models().filesRead();
+    director().popScene();
+    play(kExpedition);
+    EXPECT_GT(models().filesRead(), readForTheStage);
 }
 
 TEST_F(BattleEntry, LeavesNothingBehindWhateverWasUnderWay) {
