@@ -1,7 +1,9 @@
 #include "battle/BattleAssets.h"
 
+#include <set>
 #include <span>
 
+#include "battle/BattleCodes.h"
 #include "battle/BgLayer.h"
 #include "battle/Boss.h"
 #include "battle/EffectSprite3D.h"
@@ -34,15 +36,40 @@ ParticleSystem* createParticles(std::string_view key, std::string_view picture) 
 
 // A model or node that is made and dropped leaves its files in the caches.
 
+namespace {
+
+// Those that the stage's waves and its rows of obstacles send.
+std::set<int> enemiesOfStage(int sceneId) {
+    const _SceneInfo* stage = ParamManager::getSceneInfo(sceneId);
+    std::set<int> enemies;
+    for (const _WaveInfo& wave : std::span(ParamManager::getNorWaveInfo(stage->id), stage->norWaveCount))
+        enemies.insert(wave.enemyId);
+    for (const _WaveInfo& wave : std::span(ParamManager::getLastWaveInfo(stage->id), stage->lastWaveCount))
+        enemies.insert(wave.enemyId);
+    for (const _ObstacleWaveInfo& wave : ParamManager::getObstacleSceneInfo(sceneId)->waves) {
+        if (wave.phaseSlot != kNoSlot && wave.enemyId >= 0) enemies.insert(wave.enemyId);
+    }
+    return enemies;
+}
+
+}  // namespace
+
+// An expedition may send any enemy but a boss; a stage reads only the models of those that its waves send.
 void preloadEnemies() {
-    for (const _EnemyParam& row : g_arrEnemyInfo) {
-        if (!ParamManager::isBossId(row.id)) EffectSprite3D::createFromBaseName(row.model);
+    const auto preload = [](const _EnemyParam& row) {
+        if (ParamManager::isBossId(row.id)) {
+            Boss::createModel(row);
+        } else {
+            EffectSprite3D::createFromBaseName(row.model);
+        }
+    };
+    if (LoadingScene::isExpedition()) {
+        for (const _EnemyParam& row : g_arrEnemyInfo) {
+            if (!ParamManager::isBossId(row.id)) preload(row);
+        }
+        return;
     }
-    if (LoadingScene::isExpedition()) return;
-    const _SceneInfo* stage = ParamManager::getSceneInfo(LoadingScene::m_curSceneId);
-    for (const _WaveInfo& wave : std::span(ParamManager::getLastWaveInfo(stage->id), stage->lastWaveCount)) {
-        if (ParamManager::isBossId(wave.enemyId)) Boss::createModel(*ParamManager::getEnemyParam(wave.enemyId));
-    }
+    for (const int enemy : enemiesOfStage(LoadingScene::m_curSceneId)) preload(*ParamManager::getEnemyParam(enemy));
 }
 
 void preloadPlanes() {

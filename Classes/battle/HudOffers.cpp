@@ -31,7 +31,6 @@ void HudLayer::initVipBtn() {
     tycoonAnimation->listenToTouches(offerTouchListener);
 
     frames().addSheet("ui/free_item.plist");
-    frames().addSheet("luckydraw.plist");
     GameButton* button = addChild(GameButton::create("vip_btn.png"), kVipZ);
     button->setName("vip_btn");
     button->setPosition({580, top - 150});

@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kStepCount = 24;
 
-constexpr std::array STR_PLANE_PNG{
-    "plane/diji_hong_BOSS.png", "plane/diji_zi_xiao.png", "plane/diji_hong_xiao.png", "plane/diji_hong_zhong.png",
-    "plane/diji_lv_da.png", "plane/diji_zi_da.png", "plane/diji_zi_zhong.png", "plane/diji02_v002_128.png",
-    "plane/User_Plane_blue.png", "plane/User_Plane_Red.png"};
 constexpr std::array STR_EFFECT_FILE{"effect/baozhalizi", "effect/protect", "effect/zishuijingman"};
 constexpr std::array STR_TEXT_EFFECT_FILE{"textEffect/baozou", "textEffect/bisha", "textEffect/huolitisheng",
                                           "textEffect/shengminghuifu", "textEffect/wudihudun"};
@@ -68,9 +64,10 @@ Scene* LoadingScene::createScene(int sceneId) {
 bool LoadingScene::init(int id) {
     // What the battle alone uses makes way again as it ends; the loading screen's own pictures go as it begins.
     textures().startSet();
-    // The hub's backdrop, its buttons' shine and its stage choice lie hidden beneath the loading and the battle after
-    // it; they are read again as either ends. Set aside now, they make room for the battle's pictures as these load.
-    for (const char* picture : {"mainLayerBg.jpg", "animations/anniu.png", "PopUI3.png"})
+    // The hub's backdrop, its buttons' shine, its stage choice and its lucky draw lie hidden beneath the loading and
+    // the battle after it; they are read again as either ends. Set aside now, they make room for the battle's pictures
+    // as these load.
+    for (const char* picture : {"mainLayerBg.jpg", "animations/anniu.png", "PopUI3.png", "luckydraw.png"})
         textures().setAsideBeneath(picture);
     m_curSceneId = sceneId = id;
     m_curPlaneLv = PlaneManager::getInstance()->getPlaneLVById(m_curPlaneId);
@@ -81,7 +78,8 @@ bool LoadingScene::init(int id) {
     loadingMusic();
     loadingParticle();
     startUpdates();
-    _strSceneId = isExpedition() ? "0 - 0" : fmt::format("{}-{}", id / kStagesPerChapter + 1, id % kStagesPerChapter + 1);
+    _strSceneId =
+        isExpedition() ? "0 - 0" : fmt::format("{}-{}", id / kStagesPerChapter + 1, id % kStagesPerChapter + 1);
     AnalyzeBridge::startLevel(_strSceneId.c_str());
     return true;
 }
@@ -112,8 +110,8 @@ void LoadingScene::initLoadingAnim() {
 
 void LoadingScene::loadingMusic() {
     for (const char* sound : {kExplosionSound, "hit.ogg", "missileBoom.mp3"}) GameUtils::preloadEffect(sound);
-    const bool bossMusic = isExpedition() ? ToolsUtil::getRandomFloat(-1, 1) < 0
-                                          : sceneId == 0 || (sceneId + 1) % kStagesPerChapter == 0;
+    const bool bossMusic =
+        isExpedition() ? ToolsUtil::getRandomFloat(-1, 1) < 0 : sceneId == 0 || (sceneId + 1) % kStagesPerChapter == 0;
     GameUtils::playBackgroundMusic(bossMusic ? "boss_battle_ground.ogg" : "battle_ground.ogg", true);
 }
 
@@ -137,10 +135,10 @@ void LoadingScene::update(float) {
     percentLabel->setText(fmt::format("{}%", step * 100 / kStepCount));
 }
 
+// A model reads its own texture as it is made (steps 11 and 12). The first ten steps read nothing, so that the bar
+// fills as it always has and the battle begins on the same step.
 void LoadingScene::loadStep() {
-    if (step <= 9) {
-        textures().load(STR_PLANE_PNG[step]);
-    } else if (step >= 13 && step <= 15) {
+    if (step >= 13 && step <= 15) {
         loadAnimation(STR_EFFECT_FILE[step - 13]);
     } else if (step >= 19 && step <= 23) {
         loadAnimation(STR_TEXT_EFFECT_FILE[step - 19]);

@@ -42,23 +42,57 @@ def straight(picture):
     return np.dstack([picture[..., :3] / np.maximum(alpha, 1e-6) * (alpha >= 1 / 510), alpha])
 
 
+LARGEST_SHEET_SIDE = 2048
+
+
+def skyline_pack(sizes, width):
+    """Places (height, width) boxes no wider than `width`, tallest first, each where its top ends highest up and
+    leftmost among equals, on the outline that those before it leave: ([(x, y)] in the order given, the height used)."""
+    outline, corners = [(0, 0, width)], {}  # runs of (x, top, width) from the left
+    for index in sorted(range(len(sizes)), key=lambda i: (-sizes[i][0], -sizes[i][1])):
+        h, w = sizes[index]
+        best = None
+        for start, (x, _, _) in enumerate(outline):
+            if x + w > width:
+                break
+            top, span, run = 0, 0, start
+            while span < w:
+                top, span, run = max(top, outline[run][1]), span + outline[run][2], run + 1
+            if best is None or top + h < best[0]:
+                best = top + h, x
+        bottom, x = best
+        corners[index] = x, bottom - h
+        covered = [(x, bottom, w)]
+        for rx, ry, rw in outline:
+            if rx < x:
+                covered.append((rx, ry, min(rw, x - rx)))
+            if rx + rw > x + w:
+                covered.append((max(rx, x + w), ry, rx + rw - max(rx, x + w)))
+        outline = []
+        for run in sorted(covered):
+            if outline and outline[-1][1] == run[1]:
+                outline[-1] = (outline[-1][0], run[1], outline[-1][2] + run[2])
+            else:
+                outline.append(run)
+    return [corners[i] for i in range(len(sizes))], max(corners[i][1] + sizes[i][0] for i in range(len(sizes)))
+
+
 def pack(pictures):
-    """Shelves named pictures into one, each in a border of its own edge pixels: (picture, {name: rect})."""
+    """Lays named pictures into one, each in a border of its own edge pixels: (picture, {name: rect}). Of the widths
+    that keep both sides within LARGEST_SHEET_SIDE, the one that leaves the fewest pixels empty is taken, since the
+    driver holds every pixel of a sheet for as long as any of its frames may show."""
     border = SHEET_BORDER
-    padded = {name: np.pad(p, ((border, border), (border, border), (0, 0)), "edge") for name, p in pictures.items()}
-    area = sum(p.shape[0] * p.shape[1] for p in padded.values())
-    width = max(int(area ** .5 * 1.1), *(p.shape[1] for p in padded.values()))
-    corners, x, top, bottom = {}, 0, 0, 0
-    for name in sorted(padded, key=lambda name: (-padded[name].shape[0], name)):
-        h, w, _ = padded[name].shape
-        if x + w > width:
-            x, top = 0, bottom
-        corners[name] = x, top
-        x, bottom = x + w, max(bottom, top + h)
-    sheet, rects = np.zeros((bottom, width, 4), np.float32), {}
-    for name, (x, y) in corners.items():
-        h, w, _ = padded[name].shape
-        sheet[y:y + h, x:x + w] = padded[name]
+    names = sorted(pictures)
+    padded = [np.pad(pictures[name], ((border, border), (border, border), (0, 0)), "edge") for name in names]
+    sizes = [p.shape[:2] for p in padded]
+    widest = max(w for _, w in sizes)
+    layouts = [(width, *skyline_pack(sizes, width)) for width in range(widest, max(widest, LARGEST_SHEET_SIDE) + 1, 4)]
+    width, corners, height = min(layouts, key=lambda layout: (layout[2] > LARGEST_SHEET_SIDE, layout[0] * layout[2],
+                                                                    layout[0]))
+    sheet, rects = np.zeros((height, width, 4), np.float32), {}
+    for name, picture, (x, y) in zip(names, padded, corners):
+        h, w, _ = picture.shape
+        sheet[y:y + h, x:x + w] = picture
         rects[name] = [x + border, y + border, w - 2 * border, h - 2 * border]
     return sheet, rects
 

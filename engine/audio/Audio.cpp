@@ -27,7 +27,8 @@ constexpr int kBufferFrames = 1024;
 constexpr uintmax_t kLargestEffectBytes = 256 * 1024;  // a larger file is music, which is streamed
 
 using Music = std::shared_ptr<Mix_Music>;
-using Decoded = std::vector<std::pair<std::string, Clip>>;
+using Effect = std::shared_ptr<const StoredEffect>;
+using Decoded = std::vector<std::pair<std::string, Effect>>;
 
 // The mixer readies a decoder when it first meets its format, which two threads must not do at once.
 std::mutex& loadingLock() {
@@ -35,11 +36,21 @@ std::mutex& loadingLock() {
     return lock;
 }
 
+Music readMusic(const char* path) {
+    Mix_Music* music = Mix_LoadMUS(path);
+    return music ? Music(music, Mix_FreeMusic) : nullptr;
+}
+
+Effect readEffect(const char* path) {
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> decoded(Mix_LoadWAV(path), Mix_FreeChunk);
+    return decoded ? std::make_shared<const StoredEffect>(*decoded) : nullptr;
+}
+
 // The sounds of one kind, by file. One that failed stays as a null, so it is tried and reported only once.
 template <class Sound>
 class Shelf {
 public:
-    Shelf(Sound* (*load)(const char*), void (*release)(Sound*)) : _load(load), _release(release) {}
+    explicit Shelf(std::shared_ptr<Sound> (*read)(const char*)) : _read(read) {}
 
     std::shared_ptr<Sound> get(const std::string& file) {
         const auto [entry, isNew] = _sounds.try_emplace(file);
@@ -49,22 +60,21 @@ public:
 
     void put(const std::string& file, std::shared_ptr<Sound> sound) { _sounds.try_emplace(file, std::move(sound)); }
     void forget(const std::string& file) { _sounds.erase(file); }
+    const std::map<std::string, std::shared_ptr<Sound>>& all() const { return _sounds; }
 
 private:
     std::shared_ptr<Sound> read(const std::string& file) const {
         const auto path = findAsset(file);
-        Sound* sound = nullptr;
+        std::shared_ptr<Sound> sound;
         if (path) {
             std::scoped_lock lock(loadingLock());
-            sound = _load(path->c_str());
+            sound = _read(path->c_str());
         }
-        if (sound) return {sound, _release};
-        reportMissing(file, path ? Mix_GetError() : "not found");
-        return nullptr;
+        if (!sound) reportMissing(file, path ? Mix_GetError() : "not found");
+        return sound;
     }
 
-    Sound* (*_load)(const char*);
-    void (*_release)(Sound*);
+    std::shared_ptr<Sound> (*_read)(const char*);
     std::map<std::string, std::shared_ptr<Sound>> _sounds;
 };
 
@@ -116,9 +126,9 @@ private:
 
 struct Audio::Device {
     // The effects, with those that the preloading has decoded put among them: it waits for the preloading to end.
-    Shelf<Mix_Chunk>& effects() {
+    Shelf<const StoredEffect>& effects() {
         if (preloading.valid()) {
-            for (auto& [file, clip] : preloading.get()) shelvedEffects.put(file, std::move(clip));
+            for (auto& [file, effect] : preloading.get()) shelvedEffects.put(file, std::move(effect));
         }
         return shelvedEffects;
     }
@@ -126,8 +136,8 @@ struct Audio::Device {
     bool isPreloading(const std::string& file) const { return preloading.valid() && preloadingFiles.contains(file); }
 
     Output output;  // first, so that it outlives the sounds
-    Shelf<Mix_Chunk> shelvedEffects{Mix_LoadWAV, Mix_FreeChunk};
-    Shelf<Mix_Music> pieces{Mix_LoadMUS, Mix_FreeMusic};
+    Shelf<const StoredEffect> shelvedEffects{readEffect};
+    Shelf<Mix_Music> pieces{readMusic};
     Voices voices;
     std::string musicFile;
     bool musicLoops = false;
@@ -148,8 +158,9 @@ Audio::Device* Audio::device() {
 
 SoundId Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     if (_observer) _observer(file);
-    const Clip clip = device() ? _device->effects().get(file) : nullptr;
-    return clip ? _device->voices.play({file, loop, pitch, pan, gain}, clip, _device->output.framesMixed()) : 0;
+    const Effect effect = device() ? _device->effects().get(file) : nullptr;
+    return effect ? _device->voices.play({file, loop, pitch, pan, gain}, effect->clip(), _device->output.framesMixed())
+                  : 0;
 }
 
 void Audio::stopEffect(SoundId id) {
@@ -188,7 +199,7 @@ void Audio::preloadEffects(const std::string& folder) {
         Decoded decoded;
         for (const auto& [file, path] : paths) {
             std::scoped_lock lock(loadingLock());
-            if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) decoded.emplace_back(file, Clip(chunk, Mix_FreeChunk));
+            if (Effect effect = readEffect(path.c_str())) decoded.emplace_back(file, std::move(effect));
         }
         return decoded;
     });
@@ -196,6 +207,14 @@ void Audio::preloadEffects(const std::string& folder) {
 
 void Audio::unloadEffect(const std::string& file) {
     if (_device) _device->effects().forget(file);
+}
+
+std::size_t Audio::effectBytes() {
+    std::size_t bytes = 0;
+    if (device()) {
+        for (const auto& [file, effect] : _device->effects().all()) bytes += effect ? effect->bytes() : 0;
+    }
+    return bytes;
 }
 
 void Audio::playMusic(const std::string& file, bool loop) {

@@ -1,6 +1,7 @@
 // The audio player: any number of sound effects over one piece of music.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ public:
     // done. Called once at start-up, it spares every later frame the decoding, and start-up the wait for it.
     void preloadEffects(const std::string& folder);
     void unloadEffect(const std::string& file);
+    // What the effects decoded so far keep between their plays.
+    std::size_t effectBytes();
 
     // Asking for the music that is already playing lets it play on.
     void playMusic(const std::string& file, bool loop = false);

@@ -25,6 +25,8 @@ public:
     void readAhead(const std::string& file);
     // Unlike a picture, a model's texture is not premultiplied.
     Texture* loadTexture(std::string_view file);
+    // The models and textures that it has read so far: a battle that reads one after its loading stalls a frame.
+    int filesRead() const { return static_cast<int>(_models.size() + _textures.size()); }
 
 private:
     std::map<std::string, std::shared_ptr<const SharedModel>, std::less<>> _models;

@@ -8,21 +8,22 @@ namespace {
 // Keeps filtering from reaching a neighbour.
 constexpr int kGap = 1;
 
-Texture* blankPage() {
-    constexpr int kSide = GlyphAtlas::kPageSide;
-    return Texture::create({kSide, kSide, std::vector<std::uint8_t>(kSide * kSide * 4)});
+Texture* blankPage(int side) {
+    return Texture::create({side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4)});
 }
 
 }  // namespace
 
 Picture GlyphAtlas::add(const Image& image) {
     if (image.width > kPageSide || image.height > kPageSide) return {};
-    if (_x + image.width > kPageSide) {
+    if (_x + image.width > _side) {
         _x = 0;
         _y += std::exchange(_rowHeight, 0);
     }
-    if (!_page || _y + image.height > kPageSide) {
-        _page = blankPage();
+    if (!_page || _y + image.height > _side) {
+        _side = _page ? std::min(_side * 2, kPageSide) : kFirstPageSide;
+        while (_side < std::max(image.width, image.height)) _side *= 2;
+        _page = blankPage(_side);
         _x = _y = _rowHeight = 0;
     }
     _page->write(_x, _y, image);

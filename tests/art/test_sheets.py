@@ -53,6 +53,12 @@ class Sheets(unittest.TestCase):
             with self.subTest(sheet=name):
                 self.assertLessEqual(claimed.max(), 1)
 
+    def test_frames_fill_most_of_their_texture_since_the_driver_holds_all_of_it(self):
+        for name, pixels, _, frames in sheets():
+            framed = sum((w + 2 * SHEET_BORDER) * (h + 2 * SHEET_BORDER) for _, _, w, h in frames.values())
+            with self.subTest(name):
+                self.assertGreaterEqual(framed / (pixels.shape[0] * pixels.shape[1]), .75)
+
     def test_a_premultiplied_texture_holds_no_light_brighter_than_its_alpha(self):
         for name, pixels, premultiplied, _ in sheets():
             if premultiplied:

@@ -1,9 +1,13 @@
 // Loading a battle, its backdrop, and leaving it.
+#include <algorithm>
+#include <array>
+
 #include "BattleTest.h"
 #include "battle/Boss.h"
 #include "battle/Explosions.h"
 #include "battle/Missile.h"
 #include "engine/base/Notifications.h"
+#include "engine/model/ModelCache.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Label.h"
 
@@ -51,18 +55,20 @@ TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNot
     launchToHub();
     screenshot();
     const std::size_t hubBytes = textures().residentBytes();
-    const Texture* hubBackdrop = textures().load("mainLayerBg.jpg");
+    const std::array hubPictures{textures().load("mainLayerBg.jpg"), textures().load("luckydraw.png")};
+    const auto setAside = [&] { return std::ranges::all_of(hubPictures, &Texture::isSetAside); };
+    const auto resident = [&] { return std::ranges::none_of(hubPictures, &Texture::isSetAside); };
     for (const auto& [battle, leave] : {std::pair{0, "pause"}, {1, "result"}, {2, "pause"}}) {
         UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, 1);
         startStage(0, 3);
         step();
-        EXPECT_TRUE(hubBackdrop->isSetAside()) << "while loading " << battle;
+        EXPECT_TRUE(setAside()) << "while loading " << battle;
         ASSERT_TRUE(until("HudLayer", 10)) << battle;
         screenshot();
         ASSERT_TRUE(until([] { return GameLayer::getInstance() && field().getIsStart(); }, 10)) << battle;
         screenshot();
         EXPECT_GT(textures().residentBytes(), hubBytes) << battle;
-        EXPECT_TRUE(hubBackdrop->isSetAside()) << battle;
+        EXPECT_TRUE(setAside()) << battle;
         if (leave == std::string_view("pause")) {
             tap("btn_pause");
             ASSERT_TRUE(until("PauseLayer", 1));
@@ -74,10 +80,31 @@ TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNot
         director().popScene();
         step();
         EXPECT_EQ(textures().residentBytes(), hubBytes) << battle;
-        EXPECT_FALSE(hubBackdrop->isSetAside()) << battle;
+        EXPECT_TRUE(resident()) << battle;
         screenshot();
     }
     EXPECT_EQ(Texture::lateRestores(), lateBefore);
+}
+
+// A model reads its own texture, so a plane's picture is never drawn as a picture: reading one adds its pixels.
+TEST_F(BattleEntry, ReadsNoPictureOfAPlaneBesideItsModel) {
+    launchToHub();
+    play(47, 3);
+    for (const char* picture : {"plane/diji_hong_BOSS.png", "plane/diji_zi_xiao.png", "plane/User_Plane_Red.png"}) {
+        const std::size_t before = textures().residentBytes();
+        textures().load(picture);
+        EXPECT_GT(textures().residentBytes(), before) << picture << " was read already";
+    }
+}
+
+// A stage reads the models of the enemies that it sends, which every stage's flight checks are all it meets; an
+// expedition may send any.
+TEST_F(BattleEntry, ReadsOnlyTheEnemiesThatItsStageSends) {
+    play(3);
+    const int readForTheStage = models().filesRead();
+    director().popScene();
+    play(kExpedition);
+    EXPECT_GT(models().filesRead(), readForTheStage);
 }
 
 TEST_F(BattleEntry, LeavesNothingBehindWhateverWasUnderWay) {

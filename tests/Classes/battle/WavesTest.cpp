@@ -1,6 +1,7 @@
 // The wave director in both modes, the obstacle waves, and whole battles flown by the pilot.
 #include "BattleTest.h"
 #include "battle/ObstacleLauncher.h"
+#include "engine/model/ModelCache.h"
 #include "engine/text/Label.h"
 
 using namespace engine;
@@ -147,8 +148,9 @@ TEST_P(EveryStage, IsWonByThePilot) {
     giveEveryUpgrade();
     setPilot(true);
     play(stage, stage / 12);
-    const int strikes = store::balance(item::kStrikeCharge);
+    const int strikes = store::balance(item::kStrikeCharge), modelsRead = models().filesRead();
     ASSERT_TRUE(until([] { return !Player::getInstance(); }, 1500));
+    EXPECT_EQ(models().filesRead(), modelsRead) << "a model was read during the battle";
     EXPECT_TRUE(find("ScoreLayer"));
     EXPECT_EQ(timesPlayed("boss_change.ogg"), hasBoss);
     EXPECT_GE(store::balance(item::kStrikeCharge), strikes);

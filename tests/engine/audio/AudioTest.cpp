@@ -8,6 +8,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <span>
 
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Voices.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr char kBeep[] = "sounds/count_down.ogg";
 constexpr char kWarning[] = "sounds/boss_warn.ogg";
+constexpr char kShield[] = "sounds/skill_protect.ogg";  // below the limiter's knee
 constexpr char kMusic[] = "sounds/boss_battle_ground.ogg";
 
 using Side = std::vector<float>;
@@ -112,6 +114,30 @@ TEST_F(AudioTest, PitchPanAndGainShapeOnlyTheirOwnEffect) {
     EXPECT_GT(peak(plain.right), 0.1);
     EXPECT_NEAR(peak(shaped.left) / peak(plain.left), 0.5, 0.03);
     EXPECT_NEAR(audible(shaped.left).size() * 2.0, audible(plain.left).size(), 100);
+}
+
+// Kept as the 16-bit samples that the decoder gave, an effect takes half the memory and still plays its floats.
+TEST_F(AudioTest, EffectsAreKeptAtHalfTheirSizeAndPlayExactlyAsDecoded) {
+    const Clip decoded = decode(kShield);
+    const std::size_t before = player.effectBytes();
+    player.preloadEffect(kShield);
+    EXPECT_EQ(player.effectBytes() - before, decoded->alen / 2);
+
+    take(0.05);
+    player.playEffect(kShield);
+    const Recording heard = take(2);
+    const std::span floats(reinterpret_cast<const float*>(decoded->abuf), decoded->alen / sizeof(float));
+    Side left, right;
+    for (size_t i = 0; i < floats.size(); ++i) (i % 2 ? right : left).push_back(floats[i]);
+    EXPECT_EQ(audible(heard.left), audible(left));
+    EXPECT_EQ(audible(heard.right), audible(right));
+
+    std::vector<float> finer{0.5f, 0.1f};  // which no 16-bit sample gives
+    const StoredEffect kept(Mix_Chunk{0, reinterpret_cast<Uint8*>(finer.data()), sizeof(float) * 2, MIX_MAX_VOLUME});
+    EXPECT_EQ(kept.bytes(), sizeof(float) * 2);
+    const Clip played = kept.clip();
+    const auto* samples = reinterpret_cast<const float*>(played->abuf);
+    EXPECT_EQ(std::vector(samples, samples + 2), finer);
 }
 
 TEST_F(AudioTest, LoopingEffectsPlayUntilPausedOrStopped) {

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "engine/Ui.h"
+#include "engine/text/GlyphAtlas.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -56,6 +61,30 @@ TEST_F(TextTest, GlyphsAreRasterisedOnceForThePixelScale) {
     const Glyph dense = trueTypeFont(30)->glyph('7', 2, false);
     EXPECT_NEAR(dense.picture.size().y, 2 * first.size().y, 4);
     EXPECT_EQ(dense.place.size * 2.f, dense.picture.size());
+}
+
+// A few words take a small texture of the driver's memory; as pages fill, each next one is larger.
+TEST_F(TextTest, GlyphsFillPagesThatGrowWithoutOverlapping) {
+    std::map<const Texture*, std::vector<Rect>> pages;
+    std::vector<const Texture*> order;
+    for (const float size : {20, 60, 160}) {
+        for (char32_t character = '!'; character <= '~'; ++character) {
+            // A pixel scale of its own starts with a fresh atlas.
+            const Picture picture = trueTypeFont(size)->glyph(character, 1.25f, true).picture;
+            ASSERT_TRUE(picture) << static_cast<char>(character);
+            if (!pages.contains(picture.texture)) order.push_back(picture.texture);
+            pages[picture.texture].push_back(picture.rect);
+        }
+    }
+    EXPECT_EQ(order.front()->size(), Vec2(GlyphAtlas::kFirstPageSide));
+    EXPECT_EQ(order.back()->size(), Vec2(GlyphAtlas::kPageSide));
+    EXPECT_TRUE(std::ranges::is_sorted(order, {}, [](const Texture* page) { return page->size().x; }));
+    for (const auto& [page, rects] : pages) {
+        for (auto rect = rects.begin(); rect != rects.end(); ++rect) {
+            EXPECT_TRUE(Rect({}, page->size()).contains(rect->origin) && Rect({}, page->size()).contains(rect->end()));
+            for (auto other = std::next(rect); other != rects.end(); ++other) EXPECT_FALSE(rect->overlaps(*other));
+        }
+    }
 }
 
 TEST_F(TextTest, RichTextIsOneLineUntilItHasASize) {
