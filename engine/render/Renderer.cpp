@@ -84,6 +84,7 @@ Renderer& renderer() {
 
 Renderer::Renderer()
     : _pictureProgram(quadProgram("gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;")),
+      _plainPictureProgram(quadProgram("gl_FragColor = texture2D(u_texture, v_texCoord);")),
       _paintProgram(quadProgram("gl_FragColor = v_color;")),
       _maskProgram(quadProgram("if (texture2D(u_texture, v_texCoord).a <= 0.0) discard; gl_FragColor = v_color;")) {
     std::vector<std::uint16_t> indices;
@@ -129,6 +130,7 @@ void Renderer::queue(const Quad& quad, Texture* texture, ShaderProgram* program,
         _material = {texture, program, blended};
     }
     _quads.push_back(quad);
+    _allWhite = _allWhite && std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.paint.isWhite(); });
     // Black over premultiplied paint scales what lies beneath; scaling each layer's colour gives the same sum.
     if (_veil < 1) {
         for (Vertex& vertex : _quads.back()) {
@@ -136,6 +138,7 @@ void Renderer::queue(const Quad& quad, Texture* texture, ShaderProgram* program,
                 *channel = static_cast<std::uint8_t>(std::lround(*channel * _veil));
             }
         }
+        _allWhite = false;
     }
 }
 
@@ -215,7 +218,11 @@ void Renderer::flush() {
     if (_quads.empty()) return;
     resetState();
     if (!_material.blended) glDisable(GL_BLEND);
-    _material.program->use(Mat4(1));
+    // Most of a frame's pixels are pictures shown as they are, the backdrop's above all; a software GL fills them
+    // faster without a colour to carry to each pixel.
+    ShaderProgram* program =
+        _allWhite && _material.program == _pictureProgram ? _plainPictureProgram : _material.program;
+    program->use(Mat4(1));
     if (_material.texture) _material.texture->bind();
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, _quads.size() * sizeof(Quad), _quads.data(), GL_STREAM_DRAW);
@@ -226,6 +233,7 @@ void Renderer::flush() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
     countDrawCall();
     _quads.clear();
+    _allWhite = true;
 }
 
 void Renderer::drawCustom(const std::function<void()>& commands) {

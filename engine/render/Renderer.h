@@ -20,6 +20,7 @@ struct Paint {
     Paint() = default;
     Paint(Color color, int opacity, bool additive = false);
     bool isInvisible() const { return (r | g | b | a) == 0; }
+    bool isWhite() const { return (r & g & b & a) == 255; }
 };
 
 struct Vertex {
@@ -81,9 +82,10 @@ private:
     void handOver();
     static void resetState();
 
-    RefPtr<ShaderProgram> _pictureProgram, _paintProgram, _maskProgram;
+    RefPtr<ShaderProgram> _pictureProgram, _plainPictureProgram, _paintProgram, _maskProgram;
     unsigned _vertexBuffer = 0, _indexBuffer = 0;
     std::vector<Quad> _quads;
+    bool _allWhite = true;  // whether every quad that waits is painted plain white
     Material _material;
     Mat4 _viewProjection{1};
     Rect _viewport, _clip;
