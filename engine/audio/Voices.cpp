@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/MixerLibrary.h"
+
 namespace engine {
 namespace {
 
@@ -20,8 +22,8 @@ Clip repitched(const Clip& clip, float pitch) {
         for (size_t i : {2 * frame, 2 * frame + 1}) samples->push_back(std::lerp(source[i], source[i + 2], share));
     }
     // The chunk only borrows the samples, so its deleter keeps them.
-    return {Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples->data()), samples->size() * sizeof(float)),
-            [samples](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }};
+    return {mixer().quickLoadRaw(reinterpret_cast<Uint8*>(samples->data()), samples->size() * sizeof(float)),
+            [samples](Mix_Chunk* chunk) { freeChunk(chunk); }};
 }
 
 int scaled(float share, int full) {
@@ -36,19 +38,19 @@ SoundId Voices::play(const Request& request, const Clip& clip, uint64_t now) {
         const Voice& newest = _voices[copies.back()];
         if (newest.request == request && now - newest.start < kSameMoment) return newest.id;
     }
-    if (std::ssize(copies) >= kMostCopies) Mix_HaltChannel(copies.front());
+    if (std::ssize(copies) >= kMostCopies) mixer().haltChannel(copies.front());
 
     const int channel = freeChannel();
     Voice& voice = _voices[channel];
     voice = {++_lastId, request, now, request.pitch == 1 ? clip : repitched(clip, request.pitch)};
-    Mix_Volume(channel, scaled(request.gain, MIX_MAX_VOLUME));
-    Mix_SetPanning(channel, scaled(1 - request.pan, 255), scaled(1 + request.pan, 255));
-    return Mix_PlayChannel(channel, voice.clip.get(), request.loop ? -1 : 0) < 0 ? 0 : voice.id;
+    mixer().volume(channel, scaled(request.gain, MIX_MAX_VOLUME));
+    mixer().setPanning(channel, scaled(1 - request.pan, 255), scaled(1 + request.pan, 255));
+    return mixer().playChannel(channel, voice.clip.get(), request.loop ? -1 : 0) < 0 ? 0 : voice.id;
 }
 
 void Voices::stop(SoundId id) {
     const auto voice = std::ranges::find(_voices, id, &Voice::id);
-    if (voice != _voices.end()) Mix_HaltChannel(voice - _voices.begin());
+    if (voice != _voices.end()) mixer().haltChannel(voice - _voices.begin());
 }
 
 // Oldest first. Loops are left out: they end only when they are stopped.
@@ -56,7 +58,7 @@ std::vector<int> Voices::channelsPlayingOnce(const std::string& file) const {
     std::vector<int> channels;
     for (int channel = 0; channel < std::ssize(_voices); ++channel) {
         const Request& request = _voices[channel].request;
-        if (request.file == file && !request.loop && Mix_Playing(channel)) channels.push_back(channel);
+        if (request.file == file && !request.loop && mixer().playing(channel)) channels.push_back(channel);
     }
     std::ranges::sort(channels, {}, [this](int channel) { return _voices[channel].id; });
     return channels;
@@ -64,10 +66,10 @@ std::vector<int> Voices::channelsPlayingOnce(const std::string& file) const {
 
 int Voices::freeChannel() {
     for (int channel = 0; channel < std::ssize(_voices); ++channel) {
-        if (!Mix_Playing(channel)) return channel;
+        if (!mixer().playing(channel)) return channel;
     }
     _voices.emplace_back();
-    return Mix_AllocateChannels(_voices.size()) - 1;
+    return mixer().allocateChannels(_voices.size()) - 1;
 }
 
 }  // namespace engine
