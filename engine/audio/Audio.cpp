@@ -1,8 +1,6 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
 
 #include <atomic>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <utility>
 
 #include "engine/audio/Limiter.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/Voices.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
@@ -37,12 +36,12 @@ std::mutex& loadingLock() {
 }
 
 Music readMusic(const char* path) {
-    Mix_Music* music = Mix_LoadMUS(path);
-    return music ? Music(music, Mix_FreeMusic) : nullptr;
+    Mix_Music* music = mixer().loadMusic(path);
+    return music ? Music(music, mixer().freeMusic) : nullptr;
 }
 
 Effect readEffect(const char* path) {
-    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> decoded(Mix_LoadWAV(path), Mix_FreeChunk);
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> decoded(mixer().loadWAV(path), freeChunk);
     return decoded ? std::make_shared<const StoredEffect>(*decoded) : nullptr;
 }
 
@@ -70,7 +69,7 @@ private:
             std::scoped_lock lock(loadingLock());
             sound = _read(path->c_str());
         }
-        if (!sound) reportMissing(file, path ? Mix_GetError() : "not found");
+        if (!sound) reportMissing(file, path ? SDL_GetError() : "not found");
         return sound;
     }
 
@@ -83,14 +82,16 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 // The open sound device. It mixes in floats, which can pass full scale unharmed on their way to the limiter.
 class Output {
 public:
-    Output() {
-        // Finding no device, the ALSA library says why on lines of its own, which the one line below sums up.
-        snd_lib_error_set_handler(ignoreAlsaError);
-        _hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        _isOpen = _hasDriver && Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0;
-        snd_lib_error_set_handler(nullptr);
+    Output() : _hasLibrary(openMixerLibrary()) {
+        if (_hasLibrary) {
+            // Finding no device, the ALSA library says why on lines of its own, which the one line below sums up.
+            mixer().setAlsaErrorHandler(ignoreAlsaError);
+            _hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+            _isOpen = _hasDriver && mixer().openAudioDevice(kRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0;
+            mixer().setAlsaErrorHandler(nullptr);
+        }
         if (_isOpen) {
-            Mix_RegisterEffect(MIX_CHANNEL_POST, finishMix, nullptr, this);
+            mixer().registerEffect(MIX_CHANNEL_POST, finishMix, nullptr, this);
         } else {
             logError(std::string("playing without sound: ") + SDL_GetError());
         }
@@ -99,8 +100,8 @@ public:
     Output(const Output&) = delete;
 
     ~Output() {
-        if (_isOpen) Mix_CloseAudio();
-        Mix_Quit();
+        if (_isOpen) mixer().closeAudio();
+        if (_hasLibrary) mixer().quit();
         if (_hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -116,6 +117,7 @@ private:
         output._framesMixed += samples.size() / 2;
     }
 
+    bool _hasLibrary = false;
     bool _hasDriver = false;
     bool _isOpen = false;
     Limiter _limiter;
@@ -136,6 +138,7 @@ struct Audio::Device {
     bool isPreloading(const std::string& file) const { return preloading.valid() && preloadingFiles.contains(file); }
 
     Output output;  // first, so that it outlives the sounds
+    // Read only once the output is open, which needs the library.
     Shelf<const StoredEffect> shelvedEffects{readEffect};
     Shelf<Mix_Music> pieces{readMusic};
     Voices voices;
@@ -168,15 +171,15 @@ void Audio::stopEffect(SoundId id) {
 }
 
 void Audio::stopAllEffects() {
-    if (_device) Mix_HaltChannel(-1);
+    if (_device) mixer().haltChannel(-1);
 }
 
 void Audio::pauseAllEffects() {
-    if (_device) Mix_Pause(-1);
+    if (_device) mixer().pause(-1);
 }
 
 void Audio::resumeAllEffects() {
-    if (_device) Mix_Resume(-1);
+    if (_device) mixer().resume(-1);
 }
 
 void Audio::preloadEffect(const std::string& file) {
@@ -220,27 +223,27 @@ std::size_t Audio::effectBytes() {
 void Audio::playMusic(const std::string& file, bool loop) {
     if (_observer) _observer(file);
     if (!device()) return;
-    if (file != _device->musicFile || loop != _device->musicLoops || !Mix_PlayingMusic()) {
-        Mix_HaltMusic();
+    if (file != _device->musicFile || loop != _device->musicLoops || !mixer().playingMusic()) {
+        mixer().haltMusic();
         _device->musicFile = file;
         _device->musicLoops = loop;
-        if (const Music music = _device->pieces.get(file)) Mix_PlayMusic(music.get(), loop ? -1 : 1);
+        if (const Music music = _device->pieces.get(file)) mixer().playMusic(music.get(), loop ? -1 : 1);
     }
-    Mix_ResumeMusic();
+    mixer().resumeMusic();
 }
 
 void Audio::stopMusic(bool release) {
     if (!_device) return;
-    Mix_HaltMusic();
+    mixer().haltMusic();
     if (release) _device->pieces.forget(_device->musicFile);
 }
 
 void Audio::pauseMusic() {
-    if (_device) Mix_PauseMusic();
+    if (_device) mixer().pauseMusic();
 }
 
 void Audio::resumeMusic() {
-    if (_device) Mix_ResumeMusic();
+    if (_device) mixer().resumeMusic();
 }
 
 void Audio::shutDown() {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <span>
 
+#include "engine/audio/MixerLibrary.h"
+
 namespace engine {
 namespace {
 
@@ -13,8 +15,8 @@ constexpr uint64_t kSameMoment = 1323;
 // The chunk only borrows the samples, so its deleter keeps them.
 Clip clipOf(std::vector<float> floats) {
     auto samples = std::make_shared<std::vector<float>>(std::move(floats));
-    return {Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples->data()), samples->size() * sizeof(float)),
-            [samples](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }};
+    return {mixer().quickLoadRaw(reinterpret_cast<Uint8*>(samples->data()), samples->size() * sizeof(float)),
+            [samples](Mix_Chunk* chunk) { freeChunk(chunk); }};
 }
 
 Clip repitched(const Clip& clip, float pitch) {
@@ -68,25 +70,25 @@ SoundId Voices::play(const Request& request, const Clip& clip, uint64_t now) {
         const Voice& newest = _voices[copies.back()];
         if (newest.request == request && now - newest.start < kSameMoment) return newest.id;
     }
-    if (std::ssize(copies) >= kMostCopies) Mix_HaltChannel(copies.front());
+    if (std::ssize(copies) >= kMostCopies) mixer().haltChannel(copies.front());
 
     const int channel = freeChannel();
     Voice& voice = _voices[channel];
     voice = {++_lastId, request, now, request.pitch == 1 ? clip : repitched(clip, request.pitch)};
-    Mix_Volume(channel, scaled(request.gain, MIX_MAX_VOLUME));
-    Mix_SetPanning(channel, scaled(1 - request.pan, 255), scaled(1 + request.pan, 255));
-    return Mix_PlayChannel(channel, voice.clip.get(), request.loop ? -1 : 0) < 0 ? 0 : voice.id;
+    mixer().volume(channel, scaled(request.gain, MIX_MAX_VOLUME));
+    mixer().setPanning(channel, scaled(1 - request.pan, 255), scaled(1 + request.pan, 255));
+    return mixer().playChannel(channel, voice.clip.get(), request.loop ? -1 : 0) < 0 ? 0 : voice.id;
 }
 
 void Voices::stop(SoundId id) {
     const auto voice = std::ranges::find(_voices, id, &Voice::id);
-    if (voice != _voices.end()) Mix_HaltChannel(voice - _voices.begin());
+    if (voice != _voices.end()) mixer().haltChannel(voice - _voices.begin());
 }
 
 // A sound that has ended is no longer read by the mixer, so its samples can go.
 void Voices::releaseEnded() {
     for (int channel = 0; channel < std::ssize(_voices); ++channel) {
-        if (_voices[channel].clip && !Mix_Playing(channel)) _voices[channel].clip.reset();
+        if (_voices[channel].clip && !mixer().playing(channel)) _voices[channel].clip.reset();
     }
 }
 
@@ -95,7 +97,7 @@ std::vector<int> Voices::channelsPlayingOnce(const std::string& file) const {
     std::vector<int> channels;
     for (int channel = 0; channel < std::ssize(_voices); ++channel) {
         const Request& request = _voices[channel].request;
-        if (request.file == file && !request.loop && Mix_Playing(channel)) channels.push_back(channel);
+        if (request.file == file && !request.loop && mixer().playing(channel)) channels.push_back(channel);
     }
     std::ranges::sort(channels, {}, [this](int channel) { return _voices[channel].id; });
     return channels;
@@ -103,10 +105,10 @@ std::vector<int> Voices::channelsPlayingOnce(const std::string& file) const {
 
 int Voices::freeChannel() {
     for (int channel = 0; channel < std::ssize(_voices); ++channel) {
-        if (!Mix_Playing(channel)) return channel;
+        if (!mixer().playing(channel)) return channel;
     }
     _voices.emplace_back();
-    return Mix_AllocateChannels(_voices.size()) - 1;
+    return mixer().allocateChannels(_voices.size()) - 1;
 }
 
 }  // namespace engine

@@ -41,7 +41,8 @@ public:
 
 private:
     static constexpr Ticks kSlack = kTicksPerStep / 4;
-    Ticks _owed = 0;
+    // The first step is due at once, so that the first frame shows without waiting a step's time first.
+    Ticks _owed = kTicksPerStep;
 };
 
 }  // namespace engine

@@ -5,10 +5,32 @@
 
 #include <cstring>
 #include <memory>
-#include <mutex>
+#include <optional>
+
+#include "engine/base/Library.h"
 
 namespace engine {
 namespace {
+
+// SDL's picture library, opened by the first picture decoded, on a thread of its own while the window opens: with
+// the decoders of every format that it brings, loading it with the program held back the first frame.
+struct ImageLibrary {
+    decltype(&IMG_isPNG) isPNG;
+    decltype(&IMG_isJPG) isJPG;
+    decltype(&IMG_LoadPNG_RW) loadPNG;
+    decltype(&IMG_LoadJPG_RW) loadJPG;
+};
+
+std::optional<ImageLibrary> openImageLibrary() {
+    const Library img("libSDL2_image-2.0.so.0");
+    ImageLibrary i;
+    decltype(&IMG_Init) init = nullptr;
+    const bool found = img.find("IMG_Init", init) && img.find("IMG_isPNG", i.isPNG) && img.find("IMG_isJPG", i.isJPG) &&
+                       img.find("IMG_LoadPNG_RW", i.loadPNG) && img.find("IMG_LoadJPG_RW", i.loadJPG);
+    if (!found) return std::nullopt;
+    init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return i;
+}
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -55,14 +77,14 @@ void Image::premultiply() {
 }
 
 std::optional<Image> decodeImage(std::string_view bytes) {
-    // The library readies its decoders when first asked, which two threads must not do at once.
-    static std::once_flag readied;
-    std::call_once(readied, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    // Opened, and its decoders readied, by the first of the threads that decode at once; the others wait for it.
+    static const std::optional<ImageLibrary> library = openImageLibrary();
+    if (!library) return std::nullopt;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return std::nullopt;
-    const Surface decoded(IMG_isPNG(source)   ? IMG_LoadPNG_RW(source)
-                          : IMG_isJPG(source) ? IMG_LoadJPG_RW(source)
-                                              : nullptr,
+    const Surface decoded(library->isPNG(source)   ? library->loadPNG(source)
+                          : library->isJPG(source) ? library->loadJPG(source)
+                                                   : nullptr,
                           SDL_FreeSurface);
     SDL_RWclose(source);
     auto image = decoded ? blankImage(decoded->w, decoded->h) : std::nullopt;

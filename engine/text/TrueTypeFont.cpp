@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "engine/base/Assets.h"
+#include "engine/base/Library.h"
 #include "engine/base/Service.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
@@ -21,6 +23,43 @@ constexpr int kLargestPixelSize = 400;
 constexpr int kLargestOutlinedPixelSize = 128;
 constexpr float kOutlineShare = 0.07f;  // of the font's size
 
+// SDL's TrueType library, opened as the first text is set: the title's first frame shows none, and the library
+// brings the shaper and its own libraries along.
+struct TrueTypeLibrary {
+    decltype(&TTF_Init) init;
+    decltype(&TTF_Quit) quit;
+    decltype(&TTF_OpenFontRW) openFont;
+    decltype(&TTF_CloseFont) closeFont;
+    decltype(&TTF_SetFontHinting) setHinting;
+    decltype(&TTF_SetFontSize) setSize;
+    decltype(&TTF_FontHeight) height;
+    decltype(&TTF_FontAscent) ascent;
+    decltype(&TTF_GlyphMetrics32) glyphMetrics;
+    decltype(&TTF_SizeUNICODE) sizeText;
+    decltype(&TTF_RenderGlyph32_Blended) renderGlyph;
+};
+
+// Null, with the reason in SDL's error, if the library or one of its functions cannot be found.
+const TrueTypeLibrary* openTrueTypeLibrary() {
+    static const std::optional<TrueTypeLibrary> library = []() -> std::optional<TrueTypeLibrary> {
+        const Library ttf("libSDL2_ttf-2.0.so.0");
+        TrueTypeLibrary t;
+        const bool found = ttf.find("TTF_Init", t.init) && ttf.find("TTF_Quit", t.quit) &&
+                           ttf.find("TTF_OpenFontRW", t.openFont) && ttf.find("TTF_CloseFont", t.closeFont) &&
+                           ttf.find("TTF_SetFontHinting", t.setHinting) && ttf.find("TTF_SetFontSize", t.setSize) &&
+                           ttf.find("TTF_FontHeight", t.height) && ttf.find("TTF_FontAscent", t.ascent) &&
+                           ttf.find("TTF_GlyphMetrics32", t.glyphMetrics) && ttf.find("TTF_SizeUNICODE", t.sizeText) &&
+                           ttf.find("TTF_RenderGlyph32_Blended", t.renderGlyph);
+        return found ? std::optional(t) : std::nullopt;
+    }();
+    return library ? &*library : nullptr;
+}
+
+// Once opened.
+const TrueTypeLibrary& ttf() {
+    return *openTrueTypeLibrary();
+}
+
 // How much of each pixel a glyph covers, top row first.
 struct Coverage {
     SDL_Rect box{};  // from the pen on the baseline, y down
@@ -33,12 +72,12 @@ struct Coverage {
 };
 
 Coverage rasterise(TTF_Font* font, char32_t character) {
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255});
+    SDL_Surface* surface = ttf().renderGlyph(font, character, {255, 255, 255, 255});
     if (!surface) return {};
     int left = 0, top = 0;
-    TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+    ttf().glyphMetrics(font, character, &left, nullptr, nullptr, &top, nullptr);
     // The surface is a line of text that has grown to hold whatever sticks out to the left or above.
-    Coverage coverage{{std::min(left, 0), -std::max(top, TTF_FontAscent(font)), surface->w, surface->h}};
+    Coverage coverage{{std::min(left, 0), -std::max(top, ttf().ascent(font)), surface->w, surface->h}};
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = static_cast<const Uint32*>(surface->pixels) + y * surface->pitch / 4;
         for (int x = 0; x < surface->w; ++x) coverage.values.push_back(static_cast<std::uint8_t>(row[x] >> 24));
@@ -93,8 +132,12 @@ bool isWhole(std::string_view font) {
 // The typeface at every size. Its measures are in ems.
 class Typeface {
 public:
-    Typeface() : _bytes(readAsset(kTypefaceFile).value_or("")) {
-        TTF_Init();
+    Typeface() : _bytes(readAsset(kTypefaceFile).value_or("")), _hasLibrary(openTrueTypeLibrary()) {
+        if (!_hasLibrary) {
+            reportMissing(kTypefaceFile, SDL_GetError());
+            return;
+        }
+        ttf().init();
         if (isWhole(_bytes)) {
             _measuring = open(TTF_HINTING_NONE);
             _drawing = open(TTF_HINTING_LIGHT);
@@ -102,20 +145,21 @@ public:
         if (!_measuring) reportMissing(kTypefaceFile, "not a font");
     }
     ~Typeface() {
-        TTF_CloseFont(_measuring);
-        TTF_CloseFont(_drawing);
-        TTF_Quit();
+        if (!_hasLibrary) return;
+        ttf().closeFont(_measuring);
+        ttf().closeFont(_drawing);
+        ttf().quit();
     }
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
 
     bool isUsable() const { return _measuring && _drawing; }
-    float lineHeight() const { return toEms(TTF_FontHeight(_measuring)); }
-    float ascent() const { return toEms(TTF_FontAscent(_measuring)); }
+    float lineHeight() const { return toEms(ttf().height(_measuring)); }
+    float ascent() const { return toEms(ttf().ascent(_measuring)); }
 
     float advance(char32_t character) {
         const auto [entry, isNew] = _advances.try_emplace(character);
-        if (isNew) TTF_GlyphMetrics32(_measuring, character, nullptr, nullptr, nullptr, nullptr, &entry->second);
+        if (isNew) ttf().glyphMetrics(_measuring, character, nullptr, nullptr, nullptr, nullptr, &entry->second);
         return toEms(entry->second);
     }
 
@@ -145,8 +189,8 @@ private:
 
     TTF_Font* open(int hinting) const {
         SDL_RWops* source = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
-        TTF_Font* font = source ? TTF_OpenFontRW(source, 1, kMeasuringSize) : nullptr;
-        if (font) TTF_SetFontHinting(font, hinting);
+        TTF_Font* font = source ? ttf().openFont(source, 1, kMeasuringSize) : nullptr;
+        if (font) ttf().setHinting(font, hinting);
         return font;
     }
 
@@ -156,12 +200,12 @@ private:
         for (const char32_t each : characters) text.push_back(each <= 0xffff ? static_cast<Uint16>(each) : '|');
         text.insert(text.end(), {'|', 0});
         int pixels = 0;
-        TTF_SizeUNICODE(_measuring, text.data(), &pixels, nullptr);
+        ttf().sizeText(_measuring, text.data(), &pixels, nullptr);
         return pixels;
     }
 
     Glyph makeGlyph(char32_t character, int pixelSize, float thickening) {
-        TTF_SetFontSize(_drawing, pixelSize);
+        ttf().setSize(_drawing, pixelSize);
         const Coverage coverage = rasterise(_drawing, character);
         const SDL_Rect box = inkBox(coverage, static_cast<int>(std::ceil(thickening)) + 1);
         if (SDL_RectEmpty(&box)) return {};
@@ -174,6 +218,7 @@ private:
     }
 
     std::string _bytes;
+    bool _hasLibrary;
     TTF_Font *_measuring = nullptr, *_drawing = nullptr;
     std::map<char32_t, int> _advances;
     std::map<std::pair<char32_t, char32_t>, int> _kernings;

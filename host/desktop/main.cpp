@@ -42,10 +42,22 @@ void leaveOutUnreachableWayland() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
 }
 
+// On X, SDL opens an input method for typed text, and the method first reads the locale's whole table of compose
+// sequences, which took a tenth of the time to the first frame. The game takes no typed text, so unless the player
+// names a table of their own it is given an empty one, and only while the video starts: nothing that the game opens
+// later inherits it.
+void startVideoWithNoComposeTable() {
+    constexpr const char* kComposeTable = "XCOMPOSEFILE";
+    const bool named = std::getenv(kComposeTable);
+    if (!named) setenv(kComposeTable, "/dev/null", 1);
+    startVideo();
+    if (!named) unsetenv(kComposeTable);
+}
+
 // The part of the display that a window may take.
 SDL_Rect startVideoOnADisplay() {
     leaveOutUnreachableWayland();
-    startVideo();
+    startVideoWithNoComposeTable();
     // With no display SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     SDL_Rect usable;

@@ -54,6 +54,13 @@ TEST(StepPacer, KeepsSixtyStepsASecondAtAnyDisplayRateAndDropsAStall) {
     }
 }
 
+TEST(StepPacer, OwesTheFirstStepAtOnceSoThatTheFirstFrameWaitsForNone) {
+    StepPacer pacer;
+    EXPECT_EQ(pacer.stepsAfter(0), 1);
+    EXPECT_EQ(pacer.stepsAfter(0), 0);
+    EXPECT_NEAR(pacer.secondsToNextStep(), kStepSeconds, 1e-6);
+}
+
 TEST_F(Time, PauseFreezesWhatRunsFromTheNextCallbackButNotWhatStartsLater) {
     std::vector<int> rest, timer, later;
     node->run(sequence(call([&] { node->pause(); }), call(noting(rest))));
