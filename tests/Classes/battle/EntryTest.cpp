@@ -73,10 +73,51 @@ TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNot
         screenshot();
         director().popScene();
         step();
-        EXPECT_EQ(textures().residentBytes(), hubBytes) << battle;
         EXPECT_FALSE(hubBackdrop->isSetAside()) << battle;
         screenshot();
+        wait(1);  // what the hub did not show comes back a picture a step
+        EXPECT_EQ(textures().residentBytes(), hubBytes) << battle;
     }
+    EXPECT_EQ(Texture::lateRestores(), lateBefore);
+}
+
+TEST_F(BattleEntry, OverTheStageMapHoldsOnlyWhatTheMapShowedAndDrawsNothingSetAsideOnTheWayBack) {
+    const int lateBefore = Texture::lateRestores();
+    set(saved::kPopUnlock, true);
+    launchToHub();
+    tap("btn_mode_2");
+    wait(1.2);
+    ASSERT_TRUE(find("SelectLayer"));
+    screenshot();
+    const std::size_t mapBytes = textures().residentBytes();
+    // The first stage is selected, so the first chapter's scenery shows and the last one's lies far above.
+    const Texture* shownChapter = textures().load("ui/select_chapter_1.png");
+    const Texture* hiddenChapter = textures().load("ui/select_chapter_12.png");
+    const Texture* hubBackdrop = textures().load("mainLayerBg.jpg");
+    // The stage's story, drawn as it shows over the map, starts the battle.
+    tap("btn_start");
+    for (int line = 0; line < 2; ++line) {
+        wait(1);
+        screenshot();
+        tap({320, 480});
+    }
+    ASSERT_TRUE(until([] { return GameLayer::getInstance() && field().getIsStart(); }, 10));
+    screenshot();
+    EXPECT_TRUE(hiddenChapter->isSetAside());
+    EXPECT_TRUE(hubBackdrop->isSetAside());
+    EXPECT_FALSE(shownChapter->isSetAside());
+
+    tap("btn_pause");
+    ASSERT_TRUE(until("PauseLayer", 1));
+    tap("pause_btn_exit");
+    ASSERT_TRUE(until("SelectLayer", 1));
+    screenshot();
+    wait(1);
+    EXPECT_EQ(textures().residentBytes(), mapBytes);
+    EXPECT_FALSE(hiddenChapter->isSetAside() || hubBackdrop->isSetAside());
+    tap("btn_back");
+    ASSERT_TRUE(until("MainLayer", 1));
+    screenshot();
     EXPECT_EQ(Texture::lateRestores(), lateBefore);
 }
 

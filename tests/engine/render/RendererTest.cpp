@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "support/EngineTest.h"
 
@@ -124,6 +125,29 @@ TEST_F(Drawing, ASheetReadAheadIsTakenUpByItsFirstUse) {
     frames().addSheet("two.plist");
     sprite("b", {100, 100});
     EXPECT_THAT(screenshot().at({100, 100}), IsRgb(255, 0, 0));
+}
+
+TEST_F(Drawing, APictureWhollyBesideTheScreenIsNotDrawnAndCanBeSetAsideWhileItIsNot) {
+    writePng("green.png", 100, 100, {0, 255, 0, 255});
+    const Texture* beside = sprite("glass.png", {-51, 480})->getPicture().texture;
+    const Texture* above = sprite("green.png", {320, 1011})->getPicture().texture;
+    screenshot();
+    EXPECT_EQ(renderer().getDrawCalls(), 0);
+    const Texture* shown = sprite("red.png", {-45, 480})->getPicture().texture;  // five columns of it show
+    EXPECT_THAT(screenshot().at({2, 480}), IsRgb(255, 0, 0));
+    EXPECT_EQ(renderer().getDrawCalls(), 1);
+
+    const int late = Texture::lateRestores();
+    textures().startSet();
+    textures().setAsideHidden();
+    EXPECT_TRUE(beside->isSetAside() && above->isSetAside());
+    EXPECT_FALSE(shown->isSetAside());
+    screenshot();
+    textures().endSet();
+    EXPECT_TRUE(beside->isSetAside() && above->isSetAside()) << "read back a picture a step";
+    steps(2);
+    EXPECT_FALSE(beside->isSetAside() || above->isSetAside());
+    EXPECT_EQ(Texture::lateRestores(), late);
 }
 
 class TallDrawing : public Drawing {
