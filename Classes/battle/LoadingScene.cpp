@@ -187,5 +187,8 @@ void LoadingScene::runNextScene() {
     Scene* battle = HudLayer::createScene();
     if (!battle) return director().popScene();
     handedOver = true;
+    // What the screens beneath showed makes way for the battle too. It is read back as the battle pauses or shows
+    // its result, and at once if it ends otherwise.
+    textures().setAsideOthers();
     director().replaceSceneWithFlip(battle, 1);
 }

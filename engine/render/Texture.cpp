@@ -225,8 +225,8 @@ void TextureCache::endSet() {
         if (!texture || !texture->isSetAside() || !_used.contains(texture)) continue;
         if (shown.contains(texture)) {
             reads.emplace_back(texture, startWorker([file] { return readPremultiplied(file); }));
-        } else if (std::ranges::none_of(_readingBack, [&](const auto& next) { return next.texture == texture; })) {
-            _readingBack.push_back({texture, {}});
+        } else {
+            queueReadBack(texture);
         }
     }
     for (auto& [texture, read] : reads) texture->restore(read.get());
@@ -241,6 +241,21 @@ void TextureCache::startReadingBack() {
         if (!readBack.image.valid())
             readBack.image = startWorker([file = readBack.texture->_file] { return readPremultiplied(file); });
     }
+}
+
+void TextureCache::readBackBeneath() {
+    if (_below.empty()) return;
+    const auto& [used, shown] = _below.back();
+    for (const auto& [file, texture] : _textures) {
+        if (texture && texture->isSetAside() && used.contains(texture) && shown.contains(texture))
+            queueReadBack(texture);
+    }
+    startReadingBack();
+}
+
+void TextureCache::queueReadBack(Texture* texture) {
+    if (std::ranges::none_of(_readingBack, [&](const auto& next) { return next.texture == texture; }))
+        _readingBack.push_back({texture, {}});
 }
 
 void TextureCache::readBackNext() {

@@ -84,6 +84,9 @@ public:
     void endSet();
     // Reads back the next picture given back a step at a time.
     void readBackNext();
+    // Starts reading back, a picture a step, what the screen beneath showed as the running set started: for a screen
+    // that may soon give way to it.
+    void readBackBeneath();
     // Counts a texture into the running set, reading it back if it was set aside.
     void reuse(Texture* texture);
     // Notes a texture as drawn in the frame being drawn, and counts it into the running set.
@@ -115,6 +118,7 @@ private:
     void note(Texture* texture);
     void putAside(Texture* texture);
     void finishReadingBack(Texture* texture);
+    void queueReadBack(Texture* texture);
     void startReadingBack();
 };
 

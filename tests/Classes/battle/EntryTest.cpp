@@ -81,7 +81,7 @@ TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNot
     EXPECT_EQ(Texture::lateRestores(), lateBefore);
 }
 
-TEST_F(BattleEntry, OverTheStageMapHoldsOnlyWhatTheMapShowedAndDrawsNothingSetAsideOnTheWayBack) {
+TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeItShowsAgain) {
     const int lateBefore = Texture::lateRestores();
     set(saved::kPopUnlock, true);
     launchToHub();
@@ -101,14 +101,18 @@ TEST_F(BattleEntry, OverTheStageMapHoldsOnlyWhatTheMapShowedAndDrawsNothingSetAs
         screenshot();
         tap({320, 480});
     }
+    step();
+    EXPECT_TRUE(hiddenChapter->isSetAside() && hubBackdrop->isSetAside()) << "while loading";
+    EXPECT_FALSE(shownChapter->isSetAside()) << "while loading, over the map as it was";
     ASSERT_TRUE(until([] { return GameLayer::getInstance() && field().getIsStart(); }, 10));
     screenshot();
-    EXPECT_TRUE(hiddenChapter->isSetAside());
-    EXPECT_TRUE(hubBackdrop->isSetAside());
-    EXPECT_FALSE(shownChapter->isSetAside());
+    EXPECT_TRUE(hiddenChapter->isSetAside() && hubBackdrop->isSetAside() && shownChapter->isSetAside());
 
     tap("btn_pause");
     ASSERT_TRUE(until("PauseLayer", 1));
+    wait(1);
+    EXPECT_FALSE(shownChapter->isSetAside()) << "read back while paused";
+    EXPECT_TRUE(hiddenChapter->isSetAside()) << "while the battle holds its own";
     tap("pause_btn_exit");
     ASSERT_TRUE(until("SelectLayer", 1));
     screenshot();
