@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 
 #include "engine/base/Assets.h"
@@ -221,15 +222,19 @@ void TextureCache::endSet() {
     // files are read side by side; only the driver must be called from here. Reading back all the rest at once would
     // hold up that frame as long again, and the pixels of every picture on the way to the driver at the same time.
     std::vector<std::pair<Texture*, std::future<std::optional<Image>>>> reads;
+    std::vector<Texture*> onTheirWay;  // since the screen above paused
     for (const auto& [file, texture] : _textures) {
         if (!texture || !texture->isSetAside() || !_used.contains(texture)) continue;
-        if (shown.contains(texture)) {
-            reads.emplace_back(texture, startWorker([file] { return readPremultiplied(file); }));
-        } else {
+        if (!shown.contains(texture)) {
             queueReadBack(texture);
+        } else if (isReadingBack(texture)) {
+            onTheirWay.push_back(texture);
+        } else {
+            reads.emplace_back(texture, startWorker([file] { return readPremultiplied(file); }));
         }
     }
     for (auto& [texture, read] : reads) texture->restore(read.get());
+    for (Texture* texture : onTheirWay) finishReadingBack(texture);
     startReadingBack();
 }
 
@@ -253,14 +258,21 @@ void TextureCache::readBackBeneath() {
     startReadingBack();
 }
 
+bool TextureCache::isReadingBack(const Texture* texture) const {
+    return std::ranges::any_of(_readingBack, [&](const ReadBack& next) { return next.texture == texture; });
+}
+
 void TextureCache::queueReadBack(Texture* texture) {
-    if (std::ranges::none_of(_readingBack, [&](const auto& next) { return next.texture == texture; }))
-        _readingBack.push_back({texture, {}});
+    if (!isReadingBack(texture)) _readingBack.push_back({texture, {}});
 }
 
 void TextureCache::readBackNext() {
+    // Only a picture already decoded is taken up, so that no step waits for one.
+    startReadingBack();
     if (_readingBack.empty()) return;
-    finishReadingBack(_readingBack.front().texture);
+    const auto& image = _readingBack.front().image;
+    if (image.valid() && image.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        finishReadingBack(_readingBack.front().texture);
 }
 
 void TextureCache::finishReadingBack(Texture* texture) {

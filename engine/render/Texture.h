@@ -82,7 +82,7 @@ public:
     // Sets aside what only this one used, and reads back whatever of the set below was set aside: what the screen
     // beneath showed as the set started at once, the rest a picture a step.
     void endSet();
-    // Reads back the next picture given back a step at a time.
+    // Reads back the next picture given back a step at a time, once it has been decoded.
     void readBackNext();
     // Starts reading back, a picture a step, what the screen beneath showed as the running set started: for a screen
     // that may soon give way to it.
@@ -118,6 +118,7 @@ private:
     void note(Texture* texture);
     void putAside(Texture* texture);
     void finishReadingBack(Texture* texture);
+    bool isReadingBack(const Texture* texture) const;
     void queueReadBack(Texture* texture);
     void startReadingBack();
 };

@@ -1,4 +1,7 @@
 // Loading a battle, its backdrop, and leaving it.
+#include <chrono>
+#include <thread>
+
 #include "BattleTest.h"
 #include "battle/Boss.h"
 #include "battle/Explosions.h"
@@ -13,6 +16,13 @@ using namespace testing;
 namespace {
 
 using BattleEntry = BattleTest;
+
+// Pictures given back come back as other threads decode them, which takes time on the wall clock too, and more of it
+// on a busy machine.
+bool decodedWhileStepping(const std::function<bool()>& done) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return done();
+}
 
 TEST_F(BattleEntry, LoadsAStepAFrameAndStartsPlayAfterTheCountDown) {
     launch();
@@ -75,8 +85,10 @@ TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNot
         step();
         EXPECT_FALSE(hubBackdrop->isSetAside()) << battle;
         screenshot();
-        wait(1);  // what the hub did not show comes back a picture a step
-        EXPECT_EQ(textures().residentBytes(), hubBytes) << battle;
+        // What the hub did not show comes back a picture a step.
+        EXPECT_TRUE(
+            until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == hubBytes; }); }, 30))
+            << battle;
     }
     EXPECT_EQ(Texture::lateRestores(), lateBefore);
 }
@@ -110,14 +122,14 @@ TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeI
 
     tap("btn_pause");
     ASSERT_TRUE(until("PauseLayer", 1));
-    wait(1);
-    EXPECT_FALSE(shownChapter->isSetAside()) << "read back while paused";
+    EXPECT_TRUE(until([&] { return decodedWhileStepping([&] { return !shownChapter->isSetAside(); }); }, 30))
+        << "read back while paused";
     EXPECT_TRUE(hiddenChapter->isSetAside()) << "while the battle holds its own";
     tap("pause_btn_exit");
     ASSERT_TRUE(until("SelectLayer", 1));
     screenshot();
-    wait(1);
-    EXPECT_EQ(textures().residentBytes(), mapBytes);
+    EXPECT_TRUE(
+        until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == mapBytes; }); }, 30));
     EXPECT_FALSE(hiddenChapter->isSetAside() || hubBackdrop->isSetAside());
     tap("btn_back");
     ASSERT_TRUE(until("MainLayer", 1));

@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "support/EngineTest.h"
@@ -145,8 +148,12 @@ TEST_F(Drawing, APictureWhollyBesideTheScreenIsNotDrawnAndCanBeSetAsideWhileItIs
     screenshot();
     textures().endSet();
     EXPECT_TRUE(beside->isSetAside() && above->isSetAside()) << "read back a picture a step";
-    steps(2);
-    EXPECT_FALSE(beside->isSetAside() || above->isSetAside());
+    EXPECT_TRUE(until(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // for the threads that decode them
+            return !beside->isSetAside() && !above->isSetAside();
+        },
+        10));
     EXPECT_EQ(Texture::lateRestores(), late);
 }
 
