@@ -27,6 +27,10 @@ constexpr std::array STR_EFFECT_FILE{"effect/baozhalizi", "effect/protect", "eff
 constexpr std::array STR_TEXT_EFFECT_FILE{"textEffect/baozou", "textEffect/bisha", "textEffect/huolitisheng",
                                           "textEffect/shengminghuifu", "textEffect/wudihudun"};
 
+// What the loading and the HUD draw from sheets that the hub reads too.
+constexpr std::array kSharedSheets{"Particle.plist", "bullet/bullets.plist", "PopUI2.plist", "PopUI5.plist",
+                                   "ui/free_item.plist"};
+
 struct ParticleFile {
     const char* key;
     const char* file;
@@ -64,15 +68,17 @@ Scene* LoadingScene::createScene(int sceneId) {
 bool LoadingScene::init(int id) {
     // What the battle alone uses makes way again as it ends; the loading screen's own pictures go as it begins.
     textures().startSet();
-    // The hub's backdrop, its buttons' shine, its stage choice and its lucky draw lie hidden beneath the loading and
-    // the battle after it; they are read again as either ends. Set aside now, they make room for the battle's pictures
-    // as these load.
+    // The sheets that the battle shares with the screens beneath are kept. What else those hold and did not show
+    // lies hidden beneath the loading and the battle after it, and so do the hub's backdrop, its buttons' shine, its
+    // stage choice and its lucky draw; they are read again as either ends. Set aside now, they make room for the
+    // battle's pictures as these load.
+    for (const char* sheet : kSharedSheets) frames().addSheet(sheet);
+    textures().setAsideHidden();
     for (const char* picture : {"mainLayerBg.jpg", "animations/anniu.png", "PopUI3.png", "luckydraw.png"})
         textures().setAsideBeneath(picture);
     m_curSceneId = sceneId = id;
     m_curPlaneLv = PlaneManager::getInstance()->getPlaneLVById(m_curPlaneId);
     m_planeSkillLv = PlaneManager::getInstance()->getPlaneSkillLVById();
-    frames().addSheet("Particle.plist");
     initBg();
     initLoadingAnim();
     loadingMusic();
@@ -178,5 +184,8 @@ void LoadingScene::runNextScene() {
     Scene* battle = HudLayer::createScene();
     if (!battle) return director().popScene();
     handedOver = true;
+    // What the screens beneath showed makes way for the battle too. It is read back as the battle pauses or shows
+    // its result, and at once if it ends otherwise.
+    textures().setAsideOthers();
     director().replaceSceneWithFlip(battle, 1);
 }

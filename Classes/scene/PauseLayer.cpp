@@ -10,6 +10,7 @@
 using namespace engine;
 
 bool PauseLayer::init() {
+    textures().readBackBeneath();  // in case the player leaves
     popup::addDim(this);
     Widget* root = popup::addCentredLayout(this, "PopUI_Pause.ExportJson");
     root->child<ImageView>("mian_bg")->enableNineSlice();

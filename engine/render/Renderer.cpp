@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/base/Service.h"
 
@@ -111,6 +112,7 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
     _pixelScale = viewport.size.x / designSize.x;
     _drawCalls = 0;
     _callsAtHandOver.reset();
+    textures().beginFrame();
 
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -148,7 +150,7 @@ void Renderer::drawQuad(const Quad& quad, Texture* texture, ShaderProgram* progr
 
 void Renderer::drawPicture(const Picture& picture, const Mat4& transform, const Rect& place, Paint paint,
                            ShaderProgram* program) {
-    if (paint.isInvisible()) return;
+    if (paint.isInvisible() || isOffScreen(transform, place)) return;
     Texture* texture = picture.texture;
     const Rect rect = texture ? picture.rect : Rect{{}, {1, 1}};
     if (rect.size.x <= 0 || rect.size.y <= 0) return;
@@ -179,6 +181,20 @@ void Renderer::drawPicture(const Picture& picture, const Mat4& transform, const 
             drawPart(intersection(rect, {Vec2(start, row) * kTile, Vec2(column + 1 - start, 1) * kTile}));
         }
     }
+}
+
+// A picture wholly beside the screen is not drawn, so that its texture, not bound, can be set aside. One that
+// reaches behind the eye is drawn, as where it lies cannot be told from its corners alone.
+bool Renderer::isOffScreen(const Mat4& transform, const Rect& place) const {
+    const Mat4 toScreen = _viewProjection * transform;
+    Vec2 low(std::numeric_limits<float>::max()), high = -low;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec4 point = toScreen * Vec4(place.origin + corner * place.size, 0, 1);
+        if (point.w <= 0) return false;
+        low = glm::min(low, Vec2(point) / point.w);
+        high = glm::max(high, Vec2(point) / point.w);
+    }
+    return high.x < -1 || high.y < -1 || low.x > 1 || low.y > 1;
 }
 
 std::vector<Rect> Renderer::uncovered(const Rect& rect, const Mat4& transform, const Rect& place) const {

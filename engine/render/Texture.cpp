@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 
 #include "engine/base/Assets.h"
@@ -61,7 +62,7 @@ void Texture::upload(const Image& image) {
 
 void Texture::bind() {
     if (_setAside) ++lateRestoreCount;
-    textures().reuse(this);
+    textures().draw(this);
     glBindTexture(GL_TEXTURE_2D, _id);
 }
 
@@ -156,8 +157,13 @@ void TextureCache::readAhead(const std::string& file) {
 }
 
 void TextureCache::reuse(Texture* texture) {
-    if (texture) texture->restore();
+    if (texture && texture->isSetAside()) finishReadingBack(texture);
     note(texture);
+}
+
+void TextureCache::draw(Texture* texture) {
+    _drawn.insert(texture);
+    reuse(texture);
 }
 
 void TextureCache::note(Texture* texture) {
@@ -168,8 +174,8 @@ void TextureCache::setAside(std::string_view file) {
     const auto cached = _textures.find(file);
     if (cached == _textures.end() || !cached->second) return;
     _used.erase(cached->second);
-    if (std::ranges::none_of(_below, [&](const auto& set) { return set.contains(cached->second); })) {
-        cached->second->setAside();
+    if (std::ranges::none_of(_below, [&](const auto& set) { return set.first.contains(cached->second); })) {
+        putAside(cached->second);
         letDriverFree();
     }
 }
@@ -177,7 +183,7 @@ void TextureCache::setAside(std::string_view file) {
 void TextureCache::setAsideBeneath(std::string_view file) {
     const auto cached = _textures.find(file);
     if (cached == _textures.end() || !cached->second || _used.contains(cached->second)) return;
-    cached->second->setAside();
+    putAside(cached->second);
     letDriverFree();
 }
 
@@ -186,31 +192,102 @@ void TextureCache::startOver() {
 }
 
 void TextureCache::startSet() {
-    _below.push_back(std::exchange(_used, {}));
+    _below.emplace_back(std::exchange(_used, {}), _drawn);
 }
 
 void TextureCache::setAsideOthers() {
     for (const auto& [file, texture] : _textures) {
-        if (texture && !_used.contains(texture)) texture->setAside();
+        if (texture && !_used.contains(texture)) putAside(texture);
+    }
+    letDriverFree();
+}
+
+void TextureCache::setAsideHidden() {
+    for (const auto& [file, texture] : _textures) {
+        if (texture && !_used.contains(texture) && !_drawn.contains(texture)) putAside(texture);
     }
     letDriverFree();
 }
 
 void TextureCache::endSet() {
     if (_below.empty()) return;
-    _used = std::move(_below.back());
+    auto [used, shown] = std::move(_below.back());
     _below.pop_back();
+    _used = std::move(used);
     for (const auto& [file, texture] : _textures) {
-        if (texture && !_used.contains(texture)) texture->setAside();
+        if (texture && !_used.contains(texture)) putAside(texture);
     }
     letDriverFree();
-    // Decoding is most of the wait, and the files are read side by side; only the driver must be called from here.
+    // What the screen beneath showed as it was covered is drawn again at once. Decoding is most of the wait, and the
+    // files are read side by side; only the driver must be called from here. Reading back all the rest at once would
+    // hold up that frame as long again, and the pixels of every picture on the way to the driver at the same time.
     std::vector<std::pair<Texture*, std::future<std::optional<Image>>>> reads;
+    std::vector<Texture*> onTheirWay;  // since the screen above paused
     for (const auto& [file, texture] : _textures) {
-        if (texture && texture->isSetAside() && _used.contains(texture))
+        if (!texture || !texture->isSetAside() || !_used.contains(texture)) continue;
+        if (!shown.contains(texture)) {
+            queueReadBack(texture);
+        } else if (isReadingBack(texture)) {
+            onTheirWay.push_back(texture);
+        } else {
             reads.emplace_back(texture, startWorker([file] { return readPremultiplied(file); }));
+        }
     }
     for (auto& [texture, read] : reads) texture->restore(read.get());
+    for (Texture* texture : onTheirWay) finishReadingBack(texture);
+    startReadingBack();
+}
+
+// A few are decoded ahead of their turn, so that a step seldom waits for one and little is held on the way.
+void TextureCache::startReadingBack() {
+    constexpr std::size_t kReadAhead = 3;
+    for (std::size_t next = 0; next < std::min(kReadAhead, _readingBack.size()); ++next) {
+        ReadBack& readBack = _readingBack[next];
+        if (!readBack.image.valid())
+            readBack.image = startWorker([file = readBack.texture->_file] { return readPremultiplied(file); });
+    }
+}
+
+void TextureCache::readBackBeneath() {
+    if (_below.empty()) return;
+    const auto& [used, shown] = _below.back();
+    for (const auto& [file, texture] : _textures) {
+        if (texture && texture->isSetAside() && used.contains(texture) && shown.contains(texture))
+            queueReadBack(texture);
+    }
+    startReadingBack();
+}
+
+bool TextureCache::isReadingBack(const Texture* texture) const {
+    return std::ranges::any_of(_readingBack, [&](const ReadBack& next) { return next.texture == texture; });
+}
+
+void TextureCache::queueReadBack(Texture* texture) {
+    if (!isReadingBack(texture)) _readingBack.push_back({texture, {}});
+}
+
+void TextureCache::readBackNext() {
+    // Only a picture already decoded is taken up, so that no step waits for one.
+    startReadingBack();
+    if (_readingBack.empty()) return;
+    const auto& image = _readingBack.front().image;
+    if (image.valid() && image.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        finishReadingBack(_readingBack.front().texture);
+}
+
+void TextureCache::finishReadingBack(Texture* texture) {
+    const auto next = std::ranges::find(_readingBack, texture, [](const ReadBack& next) { return next.texture.get(); });
+    if (next == _readingBack.end()) return texture->restore();
+    const auto image = next->image.valid() ? next->image.get() : readPremultiplied(texture->_file);
+    _readingBack.erase(next);
+    texture->restore(image);
+    startReadingBack();
+}
+
+void TextureCache::putAside(Texture* texture) {
+    // A picture on its way back is dropped from the line, once its decoding has ended.
+    std::erase_if(_readingBack, [&](const ReadBack& next) { return next.texture == texture; });
+    texture->setAside();
 }
 
 std::size_t TextureCache::residentBytes() const {

@@ -1,6 +1,7 @@
 // An image on the GPU, and the cache of those that were read from files.
 #pragma once
 
+#include <deque>
 #include <future>
 #include <map>
 #include <set>
@@ -39,7 +40,8 @@ public:
     // A texture that the cache read from a file can give the driver back its pixels while it is not drawn. It keeps
     // its size and survey, and its file is read again when it is next loaded or drawn.
     bool isSetAside() const { return _setAside; }
-    // How many pictures have been read back only as they were drawn, which stalls that frame.
+    // How many pictures have been read back only as they were drawn, which stalls that frame; a picture still on its
+    // way back counts too.
     static int lateRestores();
 
 private:
@@ -74,10 +76,23 @@ public:
     void startOver();
     // Sets aside every picture outside the running set, once nothing draws them.
     void setAsideOthers();
-    // Sets aside what only this one used, and reads back whatever of the set below was set aside.
+    // Sets aside every picture outside the running set that the last frame did not show: what the screens beneath
+    // hold for their popups, and what lay off the screen.
+    void setAsideHidden();
+    // Sets aside what only this one used, and reads back whatever of the set below was set aside: what the screen
+    // beneath showed as the set started at once, the rest a picture a step.
     void endSet();
+    // Reads back the next picture given back a step at a time, once it has been decoded.
+    void readBackNext();
+    // Starts reading back, a picture a step, what the screen beneath showed as the running set started: for a screen
+    // that may soon give way to it.
+    void readBackBeneath();
     // Counts a texture into the running set, reading it back if it was set aside.
     void reuse(Texture* texture);
+    // Notes a texture as drawn in the frame being drawn, and counts it into the running set.
+    void draw(Texture* texture);
+    // Starts a frame's count of what it draws.
+    void beginFrame() { _drawn.clear(); }
     // The pixels that the driver holds for these pictures.
     std::size_t residentBytes() const;
     // Takes a picture out of the running set, and sets it aside unless a set below holds it.
@@ -86,12 +101,26 @@ public:
     void setAsideBeneath(std::string_view file);
 
 private:
+    struct ReadBack {
+        RefPtr<Texture> texture;
+        std::future<std::optional<Image>> image;  // started for the first few in line only
+    };
+
     std::map<std::string, RefPtr<Texture>, std::less<>> _textures;
     std::map<std::string, std::future<std::optional<Image>>, std::less<>> _readingAhead;
     std::set<const Texture*> _used;
-    std::vector<std::set<const Texture*>> _below;
+    // Drawn in the frame being drawn, or, between frames, in the last one.
+    std::set<const Texture*> _drawn;
+    // For each set below the running one: what it used, and what the last frame showed as the next one started.
+    std::vector<std::pair<std::set<const Texture*>, std::set<const Texture*>>> _below;
+    std::deque<ReadBack> _readingBack;
 
     void note(Texture* texture);
+    void putAside(Texture* texture);
+    void finishReadingBack(Texture* texture);
+    bool isReadingBack(const Texture* texture) const;
+    void queueReadBack(Texture* texture);
+    void startReadingBack();
 };
 
 TextureCache& textures();

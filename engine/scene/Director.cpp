@@ -6,6 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Service.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -110,6 +111,7 @@ std::vector<Node*> Director::listeningRoots() const {
 
 void Director::step() {
     if (!_loopRunning) return;
+    textures().readBackNext();
     changeScene();
     ++_stepCount;
     Agenda::beginStep();

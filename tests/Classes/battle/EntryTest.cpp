@@ -1,6 +1,8 @@
 // Loading a battle, its backdrop, and leaving it.
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include "BattleTest.h"
 #include "battle/Boss.h"
@@ -17,6 +19,13 @@ using namespace testing;
 namespace {
 
 using BattleEntry = BattleTest;
+
+// Pictures given back come back as other threads decode them, which takes time on the wall clock too, and more of it
+// on a busy machine.
+bool decodedWhileStepping(const std::function<bool()>& done) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return done();
+}
 
 TEST_F(BattleEntry, LoadsAStepAFrameAndStartsPlayAfterTheCountDown) {
     launch();
@@ -79,9 +88,13 @@ TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNot
         screenshot();
         director().popScene();
         step();
-        EXPECT_EQ(textures().residentBytes(), hubBytes) << battle;
-        EXPECT_TRUE(resident()) << battle;
+        EXPECT_FALSE(hubPictures[0]->isSetAside()) << battle;
         screenshot();
+        // What the hub did not show comes back a picture a step.
+        EXPECT_TRUE(
+            until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == hubBytes; }); }, 30))
+            << battle;
+        EXPECT_TRUE(resident()) << battle;
     }
     EXPECT_EQ(Texture::lateRestores(), lateBefore);
 }
@@ -105,6 +118,50 @@ TEST_F(BattleEntry, ReadsOnlyTheEnemiesThatItsStageSends) {
     director().popScene();
     play(kExpedition);
     EXPECT_GT(models().filesRead(), readForTheStage);
+}
+
+TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeItShowsAgain) {
+    const int lateBefore = Texture::lateRestores();
+    set(saved::kPopUnlock, true);
+    launchToHub();
+    tap("btn_mode_2");
+    wait(1.2);
+    ASSERT_TRUE(find("SelectLayer"));
+    screenshot();
+    const std::size_t mapBytes = textures().residentBytes();
+    // The first stage is selected, so the first chapter's scenery shows and the last one's lies far above.
+    const Texture* shownChapter = textures().load("ui/select_chapter_1.png");
+    const Texture* hiddenChapter = textures().load("ui/select_chapter_12.png");
+    const Texture* hubBackdrop = textures().load("mainLayerBg.jpg");
+    // The stage's story, drawn as it shows over the map, starts the battle.
+    tap("btn_start");
+    for (int line = 0; line < 2; ++line) {
+        wait(1);
+        screenshot();
+        tap({320, 480});
+    }
+    step();
+    EXPECT_TRUE(hiddenChapter->isSetAside() && hubBackdrop->isSetAside()) << "while loading";
+    EXPECT_FALSE(shownChapter->isSetAside()) << "while loading, over the map as it was";
+    ASSERT_TRUE(until([] { return GameLayer::getInstance() && field().getIsStart(); }, 10));
+    screenshot();
+    EXPECT_TRUE(hiddenChapter->isSetAside() && hubBackdrop->isSetAside() && shownChapter->isSetAside());
+
+    tap("btn_pause");
+    ASSERT_TRUE(until("PauseLayer", 1));
+    EXPECT_TRUE(until([&] { return decodedWhileStepping([&] { return !shownChapter->isSetAside(); }); }, 30))
+        << "read back while paused";
+    EXPECT_TRUE(hiddenChapter->isSetAside()) << "while the battle holds its own";
+    tap("pause_btn_exit");
+    ASSERT_TRUE(until("SelectLayer", 1));
+    screenshot();
+    EXPECT_TRUE(
+        until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == mapBytes; }); }, 30));
+    EXPECT_FALSE(hiddenChapter->isSetAside() || hubBackdrop->isSetAside());
+    tap("btn_back");
+    ASSERT_TRUE(until("MainLayer", 1));
+    screenshot();
+    EXPECT_EQ(Texture::lateRestores(), lateBefore);
 }
 
 TEST_F(BattleEntry, LeavesNothingBehindWhateverWasUnderWay) {

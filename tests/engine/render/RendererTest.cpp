@@ -2,6 +2,10 @@
 
 #include <GLES2/gl2.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "support/EngineTest.h"
 
@@ -124,6 +128,33 @@ TEST_F(Drawing, ASheetReadAheadIsTakenUpByItsFirstUse) {
     frames().addSheet("two.plist");
     sprite("b", {100, 100});
     EXPECT_THAT(screenshot().at({100, 100}), IsRgb(255, 0, 0));
+}
+
+TEST_F(Drawing, APictureWhollyBesideTheScreenIsNotDrawnAndCanBeSetAsideWhileItIsNot) {
+    writePng("green.png", 100, 100, {0, 255, 0, 255});
+    const Texture* beside = sprite("glass.png", {-51, 480})->getPicture().texture;
+    const Texture* above = sprite("green.png", {320, 1011})->getPicture().texture;
+    screenshot();
+    EXPECT_EQ(renderer().getDrawCalls(), 0);
+    const Texture* shown = sprite("red.png", {-45, 480})->getPicture().texture;  // five columns of it show
+    EXPECT_THAT(screenshot().at({2, 480}), IsRgb(255, 0, 0));
+    EXPECT_EQ(renderer().getDrawCalls(), 1);
+
+    const int late = Texture::lateRestores();
+    textures().startSet();
+    textures().setAsideHidden();
+    EXPECT_TRUE(beside->isSetAside() && above->isSetAside());
+    EXPECT_FALSE(shown->isSetAside());
+    screenshot();
+    textures().endSet();
+    EXPECT_TRUE(beside->isSetAside() && above->isSetAside()) << "read back a picture a step";
+    EXPECT_TRUE(until(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // for the threads that decode them
+            return !beside->isSetAside() && !above->isSetAside();
+        },
+        10));
+    EXPECT_EQ(Texture::lateRestores(), late);
 }
 
 class TallDrawing : public Drawing {
