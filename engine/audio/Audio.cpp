@@ -162,8 +162,7 @@ Audio::Device* Audio::device() {
 SoundId Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     if (_observer) _observer(file);
     const Effect effect = device() ? _device->effects().get(file) : nullptr;
-    return effect ? _device->voices.play({file, loop, pitch, pan, gain}, effect->clip(), _device->output.framesMixed())
-                  : 0;
+    return effect ? _device->voices.play({file, loop, pitch, pan, gain}, effect, _device->output.framesMixed()) : 0;
 }
 
 void Audio::stopEffect(SoundId id) {

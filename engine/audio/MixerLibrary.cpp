@@ -12,6 +12,7 @@ std::optional<MixerLibrary> open() {
     MixerLibrary m;
     const bool found = mix.find("Mix_OpenAudioDevice", m.openAudioDevice) && mix.find("Mix_CloseAudio", m.closeAudio) &&
                        mix.find("Mix_Quit", m.quit) && mix.find("Mix_RegisterEffect", m.registerEffect) &&
+                       mix.find("Mix_UnregisterAllEffects", m.unregisterAllEffects) &&
                        mix.find("Mix_AllocateChannels", m.allocateChannels) && mix.find("Mix_LoadWAV", m.loadWAV) &&
                        mix.find("Mix_QuickLoad_RAW", m.quickLoadRaw) && mix.find("Mix_FreeChunk", m.freeChunk) &&
                        mix.find("Mix_PlayChannel", m.playChannel) && mix.find("Mix_Playing", m.playing) &&

@@ -13,6 +13,7 @@ struct MixerLibrary {
     decltype(&Mix_CloseAudio) closeAudio;
     decltype(&Mix_Quit) quit;
     decltype(&Mix_RegisterEffect) registerEffect;
+    decltype(&Mix_UnregisterAllEffects) unregisterAllEffects;
     decltype(&Mix_AllocateChannels) allocateChannels;
     decltype(&Mix_LoadWAV) loadWAV;
     decltype(&Mix_QuickLoad_RAW) quickLoadRaw;

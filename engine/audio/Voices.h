@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,19 +14,22 @@
 
 namespace engine {
 
-// Decoded samples in the mixer's format: interleaved stereo floats.
-using Clip = std::shared_ptr<Mix_Chunk>;
-
-// An effect between its plays. The decoders give 16-bit samples, as floats: kept as those 16 bits, it takes half the
-// memory, and it is made the same floats again each time it plays.
+// An effect between its plays and while it plays. The decoders give 16-bit samples, as floats, in interleaved stereo:
+// kept as those 16 bits, and as one side where both are the same, it takes half the memory or a quarter, and it is
+// made the same floats again as the mixer reads it.
 class StoredEffect {
 public:
     explicit StoredEffect(const Mix_Chunk& decoded);
 
-    Clip clip() const;
+    std::size_t frames() const { return _frames; }
+    // Interleaved stereo, from the given frame on, as many as fit.
+    void widen(std::size_t frame, std::span<float> samples) const;
+    float sample(std::size_t frame, int side) const;
     std::size_t bytes() const { return _samples.size() * sizeof(_samples[0]) + _floats.size() * sizeof(_floats[0]); }
 
 private:
+    std::size_t _frames = 0;
+    int _sides = 2;  // kept
     std::vector<std::int16_t> _samples;
     std::vector<float> _floats;  // kept instead for a sound that 16 bits would not give back exactly
 };
@@ -46,24 +50,33 @@ public:
         bool operator==(const Request&) const = default;
     };
 
+    Voices();
+    ~Voices();
+
     // `now` is the number of frames mixed so far.
-    SoundId play(const Request& request, const Clip& clip, uint64_t now);
+    SoundId play(const Request& request, std::shared_ptr<const StoredEffect> effect, uint64_t now);
     void stop(SoundId id);
 
 private:
+    struct Reader;
+
     struct Voice {
         SoundId id = 0;
         Request request;
         uint64_t start = 0;
-        Clip clip;
+        std::unique_ptr<Reader> reader;
+        std::shared_ptr<Mix_Chunk> chunk;  // goes first, which stops the channel before its reader goes
     };
 
     std::vector<int> channelsPlayingOnce(const std::string& file) const;
     void releaseEnded();
     int freeChannel();
+    std::shared_ptr<const void> silence(std::size_t bytes);
 
     std::vector<Voice> _voices;  // by channel
     SoundId _lastId = 0;
+    std::shared_ptr<const void> _silence;
+    std::size_t _silenceBytes = 0;
 };
 
 }  // namespace engine

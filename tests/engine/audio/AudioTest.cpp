@@ -10,6 +10,8 @@
 #include <mutex>
 #include <span>
 
+#include <malloc.h>
+
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Voices.h"
 #include "engine/base/Assets.h"
@@ -29,7 +31,15 @@ constexpr char kMusic[] = "sounds/boss_battle_ground.ogg";
 
 using Side = std::vector<float>;
 
-Clip decode(const char* file) {
+// What the main thread's allocations hold, in the heap and in mappings of their own.
+std::ptrdiff_t heapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return std::ptrdiff_t(info.uordblks + info.hblkhd);
+}
+
+using Decoded = std::shared_ptr<Mix_Chunk>;
+
+Decoded decode(const char* file) {
     return {Mix_LoadWAV(findAsset(file).value().c_str()), Mix_FreeChunk};
 }
 
@@ -81,6 +91,23 @@ protected:
         return std::exchange(_recording, {});
     }
 
+    // The decoded sound played at the given speed: the points between two frames are drawn on the line between them.
+    static Recording drawnOut(const Decoded& decoded, float speed) {
+        const std::span floats(reinterpret_cast<const float*>(decoded->abuf), decoded->alen / sizeof(float));
+        Recording drawn;
+        if (speed == 1) {
+            for (size_t i = 0; i < floats.size(); ++i) (i % 2 ? drawn.right : drawn.left).push_back(floats[i]);
+            return drawn;
+        }
+        for (double position = 0; position + 1 < floats.size() / 2; position += speed) {
+            const auto frame = static_cast<size_t>(position);
+            const auto share = static_cast<float>(position - frame);
+            drawn.left.push_back(std::lerp(floats[2 * frame], floats[2 * frame + 2], share));
+            drawn.right.push_back(std::lerp(floats[2 * frame + 1], floats[2 * frame + 3], share));
+        }
+        return drawn;
+    }
+
     bool isSounding() {
         take(0.05);
         return peak(take(0.6).left) > 0;
@@ -116,28 +143,41 @@ TEST_F(AudioTest, PitchPanAndGainShapeOnlyTheirOwnEffect) {
     EXPECT_NEAR(audible(shaped.left).size() * 2.0, audible(plain.left).size(), 100);
 }
 
-// Kept as the 16-bit samples that the decoder gave, an effect takes half the memory and still plays its floats.
-TEST_F(AudioTest, EffectsAreKeptAtHalfTheirSizeAndPlayExactlyAsDecoded) {
-    const Clip decoded = decode(kShield);
-    const std::size_t before = player.effectBytes();
-    player.preloadEffect(kShield);
-    EXPECT_EQ(player.effectBytes() - before, decoded->alen / 2);
+// Kept as the 16-bit samples that the decoder gave, an effect takes half the memory, or a quarter where its two sides
+// are the same, and still plays its floats: at its own pitch exactly as decoded, at another as if the decoded floats
+// were drawn out. Copies playing at once take no more memory.
+TEST_F(AudioTest, EffectsAreKeptSmallAndPlayExactlyAsDecoded) {
+    struct Case {
+        const char* file;
+        float pitch;
+        size_t shareKept;
+    };
+    for (const auto& [file, pitch, shareKept] : {Case{kShield, 1, 2}, Case{"sounds/hit.ogg", 1, 4},
+                                                 Case{kShield, 0.75f, 2}, Case{"sounds/hit.ogg", 1.5f, 4}}) {
+        SCOPED_TRACE(file + std::string(" at ") + std::to_string(pitch));
+        const Decoded decoded = decode(file);
+        player.unloadEffect(file);
+        const std::size_t before = player.effectBytes();
+        player.preloadEffect(file);
+        EXPECT_EQ(player.effectBytes() - before, decoded->alen / shareKept);
 
-    take(0.05);
-    player.playEffect(kShield);
-    const Recording heard = take(2);
-    const std::span floats(reinterpret_cast<const float*>(decoded->abuf), decoded->alen / sizeof(float));
-    Side left, right;
-    for (size_t i = 0; i < floats.size(); ++i) (i % 2 ? right : left).push_back(floats[i]);
-    EXPECT_EQ(audible(heard.left), audible(left));
-    EXPECT_EQ(audible(heard.right), audible(right));
+        take(0.05);
+        const std::ptrdiff_t heldBefore = heapBytes();
+        player.playEffect(file, false, pitch, -1);
+        player.playEffect(file, false, pitch, 1);
+        EXPECT_LT(heapBytes() - heldBefore, std::ptrdiff_t(decoded->alen / 8));
+        const Recording heard = take(2);
+        const Recording expected = drawnOut(decoded, pitch);
+        EXPECT_EQ(audible(heard.left), audible(expected.left));
+        EXPECT_EQ(audible(heard.right), audible(expected.right));
+    }
 
     std::vector<float> finer{0.5f, 0.1f};  // which no 16-bit sample gives
     const StoredEffect kept(Mix_Chunk{0, reinterpret_cast<Uint8*>(finer.data()), sizeof(float) * 2, MIX_MAX_VOLUME});
     EXPECT_EQ(kept.bytes(), sizeof(float) * 2);
-    const Clip played = kept.clip();
-    const auto* samples = reinterpret_cast<const float*>(played->abuf);
-    EXPECT_EQ(std::vector(samples, samples + 2), finer);
+    std::vector<float> played(2);
+    kept.widen(0, played);
+    EXPECT_EQ(played, finer);
 }
 
 TEST_F(AudioTest, LoopingEffectsPlayUntilPausedOrStopped) {
@@ -184,7 +224,7 @@ TEST_F(AudioTest, CopiesOfOneSoundAreMergedWhenSimultaneousAndLimitedInNumber) {
     player.shutDown();
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     player.preloadEffect(kBeep);
-    const Clip minuteLong = decode(kMusic);  // no copy ends by itself during the test
+    const auto minuteLong = std::make_shared<const StoredEffect>(*decode(kMusic));  // no copy ends during the test
     Voices voices;
 
     const SoundId first = voices.play({kMusic}, minuteLong, 0);
@@ -205,6 +245,19 @@ TEST_F(AudioTest, MusicLoopsWithoutAGapAndIsNotRestartedByAskingAgain) {
 
     ASSERT_GT(heard.size(), 3 * period);
     EXPECT_TRUE(std::equal(heard.begin() + period, heard.end(), heard.begin()));
+}
+
+TEST_F(AudioTest, EffectsLoopWithoutAGapAtAnyPitch) {
+    for (const float pitch : {1.0f, 0.75f}) {
+        SCOPED_TRACE(pitch);
+        const size_t period = drawnOut(decode(kBeep), pitch).left.size();
+        const SoundId loop = player.playEffect(kBeep, true, pitch);
+        const Side heard = audible(take(2).left);
+        player.stopEffect(loop);
+
+        ASSERT_GT(heard.size(), 2 * period);
+        EXPECT_TRUE(std::equal(heard.begin() + period, heard.end(), heard.begin()));
+    }
 }
 
 TEST_F(AudioTest, MusicPausesStopsAndStartsAgain) {
