@@ -25,6 +25,9 @@ namespace {
 constexpr int kChapterCount = kStageCount / kStagesPerChapter;
 constexpr int kLinesPerStory = 2;
 constexpr float kPageHeight = 620;
+// A chapter's scenery is read ahead once the view comes this near it, and given back once the view has gone further
+// than this from it: far enough ahead for a fling at its fastest to find it decoded.
+constexpr float kSceneryReadAhead = kPageHeight, kSceneryKept = 1.5f * kPageHeight;
 constexpr float kBackgroundLag = 8;  // the route moves this many times as far
 constexpr float kBoardTop = 80;      // below the top of the screen
 // The map opens with the selected stage this far up the room between the buttons and the board, so that the stage
@@ -33,6 +36,11 @@ constexpr float kSelectedStageRise = 0.4f;
 constexpr Color kNotReached{105, 105, 105};
 constexpr char kBackground[] = "ui/select_main_bg.jpg";
 constexpr char kPackOpened[] = "chaozhi-open";
+constexpr char kRouteSheet[] = "ui/select_map.png";  // the stages, their plates and the chapters' titles
+
+std::string sceneryOf(int chapter) {
+    return fmt::format("ui/select_chapter_{}.png", chapter);
+}
 
 int chapterOf(int stage) {
     return (stage - 1) / kStagesPerChapter + 1;
@@ -76,6 +84,8 @@ Scene* SelectLayer::scene() {
 }
 
 bool SelectLayer::init() {
+    // The map holds its own pictures: what the hub beneath holds makes way, and comes back as the hub shows again.
+    textures().startSet();
     setTag(NodeTag::StageMap);
     const auto* record = UserDataManager::sharedUserDataManager();
     passedId = std::min(record->getPassId(), kStageCount);
@@ -89,6 +99,8 @@ bool SelectLayer::init() {
     updateInfo();
     if (record->getGuideIdx() == 3) addChild(GuideLayer::createWithIdx(this, 4), popup::kZOrder);
     initTuhaoGift();
+    every(0, [this](float) { keepSceneryNearView(); });  // which takes up what has been decoded since
+    textures().setAsideOthers();
     return true;
 }
 
@@ -130,9 +142,10 @@ void SelectLayer::initPage(Widget* page, int chapter) {
     page->child("select_name_l")->setVisible(titleOnLeft);
     page->child("select_name_r")->setVisible(!titleOnLeft);
 
-    // The scenery reaches into the next pages, so it lies beneath them all.
-    Sprite* scenery = scrollView->addChild(Sprite::create(fmt::format("ui/select_chapter_{}.png", chapter)), -1);
+    // The scenery reaches into the next pages, so it lies beneath them all. Its picture comes as the view nears it.
+    Sprite* scenery = scrollView->addChild(Sprite::create(Picture()), -1);
     scenery->setPosition(page->getBoundingBox().centre());
+    sceneries.emplace_back(scenery);
 
     for (int place = 1; place <= kStagesPerChapter; ++place) initStage(page, (chapter - 1) * kStagesPerChapter + place);
 }
@@ -222,7 +235,18 @@ void SelectLayer::onEnter() {
     selectionReady = true;
 }
 
+// A battle's loading, which holds a set of its own, covers the map wholly, so what the map showed makes way for it
+// and comes back as the battle ends. Left for the hub, the map's own set still runs and this keeps its pictures.
+void SelectLayer::onExit() {
+    textures().setAsideBeneath(kRouteSheet);
+    for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
+        const Texture* picture = sceneries[chapter - 1]->getPicture().texture;
+        if (picture && !picture->isSetAside()) textures().setAsideBeneath(sceneryOf(chapter));
+    }
+}
+
 void SelectLayer::scrollToSelected() {
+    placingView = true;
     scrollView->jumpToPercent(0);
     const float top = scrollView->getInnerPosition().y;  // where the inner space lies with the map's top in view
     const Button* button = stageButtons[selectedStage - 1];
@@ -231,6 +255,7 @@ void SelectLayer::scrollToSelected() {
     const float high = visibleSize().y - kBoardTop - infoBoard->getContentSize().y;
     const float wanted = low + (high - low) * kSelectedStageRise;
     scrollView->jumpToPercent((wanted - stageY - top) / -top * 100);
+    placingView = false;
 }
 
 void SelectLayer::updateIcon() {
@@ -289,6 +314,28 @@ void SelectLayer::followScroll() {
     lastInnerY = innerY;
     background1->setPositionY(y);
     background2->setPositionY(y - background1->getBoundingBox().size.y);
+    if (!placingView) keepSceneryNearView();
+}
+
+// Only the scenery in or near the view is held. A picture that the view reaches before it has been decoded, as on
+// opening, is waited for; all that are wanted are decoded side by side first.
+void SelectLayer::keepSceneryNearView() {
+    const float bottom = -scrollView->getInnerPosition().y, top = bottom + scrollView->getContentSize().y;
+    std::vector<int> wanted;  // decoded, or in view, and without their pictures yet
+    for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
+        Sprite* scenery = sceneries[chapter - 1];
+        const Texture* picture = scenery->getPicture().texture;
+        // Until its picture is known, a scenery is taken to reach as far as the middles of the pages either side.
+        const float centre = scenery->getPosition().y, reach = picture ? scenery->getContentSize().y / 2 : kPageHeight;
+        const float away = std::max({centre - reach - top, bottom - centre - reach, 0.f});
+        if (away > kSceneryKept) {
+            if (picture && !picture->isSetAside()) textures().setAside(sceneryOf(chapter));
+        } else if (away <= kSceneryReadAhead) {
+            const bool ready = textures().prepare(sceneryOf(chapter));
+            if (!picture && (ready || away == 0)) wanted.push_back(chapter);
+        }
+    }
+    for (const int chapter : wanted) sceneries[chapter - 1]->setPicture(sceneryOf(chapter));
 }
 
 void SelectLayer::touchStarButton(Ref* sender, TouchEventType type) {

@@ -29,6 +29,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
     void drawTree(engine::Renderer& renderer, const engine::Mat4& transform) override;
 
 private:
@@ -42,6 +43,7 @@ private:
 
     void scrollViewEvent(engine::Ref* sender, engine::ScrollEventType type);
     void followScroll();
+    void keepSceneryNearView();
     void scrollToSelected();
     void showSelectAniByIdx(engine::Node* button, int stage);
     void showBoardOpen();
@@ -52,10 +54,12 @@ private:
     std::vector<engine::RefPtr<engine::Button>> stageButtons;
     std::vector<engine::RefPtr<engine::Widget>> stageBackgrounds;
     std::vector<engine::RefPtr<engine::LoadingBar>> progressBars;
+    std::vector<engine::RefPtr<engine::Sprite>> sceneries;  // chapter c at c - 1
 
     int passedId = 0;
     int selectedStage = 1;
     bool selectionReady = false;  // false while the map makes its own selection, which must start nothing
+    bool placingView = false;     // while the view jumps to the selected stage, by way of the top
 
     engine::ScrollView* scrollView = nullptr;
     float lastInnerY = 0;

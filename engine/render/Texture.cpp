@@ -137,10 +137,10 @@ Texture* TextureCache::load(std::string_view file) {
     }
     std::optional<Image> image;
     if (const auto ahead = _readingAhead.find(file); ahead != _readingAhead.end()) {
-        image = ahead->second.get();
+        image = await(ahead->second);
         _readingAhead.erase(ahead);
     } else {
-        image = readPremultiplied(file);
+        image = readHere(file);
     }
     if (!image) reportMissing(file, "not a picture");
     Texture* texture = _textures[std::string(file)] = image ? Texture::create(*image) : nullptr;
@@ -154,6 +154,34 @@ void TextureCache::readAhead(const std::string& file) {
     // The file is read here, where a missing one is reported, and only decoded on the other thread.
     _readingAhead[file] = startWorker(
         [file, bytes = readAsset(file)] { return bytes ? decodePremultiplied(file, *bytes) : std::nullopt; });
+}
+
+bool TextureCache::prepare(const std::string& file) {
+    if (const auto cached = _textures.find(file); cached != _textures.end()) {
+        Texture* texture = cached->second;
+        if (!texture || !texture->isSetAside()) return true;
+        queueReadBack(texture);
+        startReadingBack();
+        return false;
+    }
+    const auto ahead = _readingAhead.find(file);
+    if (ahead == _readingAhead.end()) {
+        readAhead(file);
+        return false;
+    }
+    if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    load(file);
+    return true;
+}
+
+std::optional<Image> TextureCache::readHere(std::string_view file) {
+    ++_decodesWaitedFor;
+    return readPremultiplied(file);
+}
+
+std::optional<Image> TextureCache::await(std::future<std::optional<Image>>& image) {
+    if (image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) ++_decodesWaitedFor;
+    return image.get();
 }
 
 void TextureCache::reuse(Texture* texture) {
@@ -233,9 +261,13 @@ void TextureCache::endSet() {
             reads.emplace_back(texture, startWorker([file] { return readPremultiplied(file); }));
         }
     }
-    for (auto& [texture, read] : reads) texture->restore(read.get());
+    for (auto& [texture, read] : reads) texture->restore(await(read));
     for (Texture* texture : onTheirWay) finishReadingBack(texture);
     startReadingBack();
+}
+
+void TextureCache::endSets() {
+    while (!_below.empty()) endSet();
 }
 
 // A few are decoded ahead of their turn, so that a step seldom waits for one and little is held on the way.
@@ -277,8 +309,11 @@ void TextureCache::readBackNext() {
 
 void TextureCache::finishReadingBack(Texture* texture) {
     const auto next = std::ranges::find(_readingBack, texture, [](const ReadBack& next) { return next.texture.get(); });
-    if (next == _readingBack.end()) return texture->restore();
-    const auto image = next->image.valid() ? next->image.get() : readPremultiplied(texture->_file);
+    if (next == _readingBack.end()) {
+        ++_decodesWaitedFor;
+        return texture->restore();
+    }
+    const auto image = next->image.valid() ? await(next->image) : readHere(texture->_file);
     _readingBack.erase(next);
     texture->restore(image);
     startReadingBack();

@@ -82,11 +82,19 @@ public:
     // Sets aside what only this one used, and reads back whatever of the set below was set aside: what the screen
     // beneath showed as the set started at once, the rest a picture a step.
     void endSet();
+    // Ends every set: for the screen at the bottom, as it shows again.
+    void endSets();
     // Reads back the next picture given back a step at a time, once it has been decoded.
     void readBackNext();
     // Starts reading back, a picture a step, what the screen beneath showed as the running set started: for a screen
     // that may soon give way to it.
     void readBackBeneath();
+    // For a picture that the screen is coming to: true once it can be drawn without waiting for it. Until then it is
+    // decoded on another thread, then loaded here if it never was, or read back with those given back a step at a
+    // time if it was set aside.
+    bool prepare(const std::string& file);
+    // How many pictures a step or frame has decoded, or waited for as another thread decoded them.
+    int decodesWaitedFor() const { return _decodesWaitedFor; }
     // Counts a texture into the running set, reading it back if it was set aside.
     void reuse(Texture* texture);
     // Notes a texture as drawn in the frame being drawn, and counts it into the running set.
@@ -114,7 +122,11 @@ private:
     // For each set below the running one: what it used, and what the last frame showed as the next one started.
     std::vector<std::pair<std::set<const Texture*>, std::set<const Texture*>>> _below;
     std::deque<ReadBack> _readingBack;
+    int _decodesWaitedFor = 0;
 
+    // Each counts into the decodes waited for when it holds up the caller.
+    std::optional<Image> readHere(std::string_view file);
+    std::optional<Image> await(std::future<std::optional<Image>>& image);
     void note(Texture* texture);
     void putAside(Texture* texture);
     void finishReadingBack(Texture* texture);

@@ -120,19 +120,31 @@ TEST_F(BattleEntry, ReadsOnlyTheEnemiesThatItsStageSends) {
     EXPECT_GT(models().filesRead(), readForTheStage);
 }
 
+// The map holds its own pictures: the hub's make way as it opens and come back as the hub shows again. A battle over
+// the map holds none of the map's, which are read back before the map shows again.
 TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeItShowsAgain) {
     const int lateBefore = Texture::lateRestores();
     set(saved::kPopUnlock, true);
     launchToHub();
+    screenshot();
+    const std::size_t hubBytes = textures().residentBytes();
+    const Texture* hubBackdrop = textures().load("mainLayerBg.jpg");
     tap("btn_mode_2");
     wait(1.2);
     ASSERT_TRUE(find("SelectLayer"));
     screenshot();
-    const std::size_t mapBytes = textures().residentBytes();
-    // The first stage is selected, so the first chapter's scenery shows and the last one's lies far above.
+    EXPECT_TRUE(hubBackdrop->isSetAside()) << "beneath the map";
+    // The first stage is selected, so the first chapter's scenery shows, and the third one's, just above the view, is
+    // read ahead.
     const Texture* shownChapter = textures().load("ui/select_chapter_1.png");
-    const Texture* hiddenChapter = textures().load("ui/select_chapter_12.png");
-    const Texture* hubBackdrop = textures().load("mainLayerBg.jpg");
+    std::vector<const Sprite*> sceneries;  // beneath the pages
+    for (const Node* child : find("scroll_view")->getChildren()) {
+        if (child->getZOrder() < 0) sceneries.push_back(static_cast<const Sprite*>(child));
+    }
+    const Sprite* thirdScenery = sceneries.at(2);
+    ASSERT_TRUE(until([&] { return decodedWhileStepping([&] { return bool(thirdScenery->getPicture()); }); }, 30));
+    const Texture* hiddenChapter = thirdScenery->getPicture().texture;
+    const std::size_t mapBytes = textures().residentBytes();
     // The stage's story, drawn as it shows over the map, starts the battle.
     tap("btn_start");
     for (int line = 0; line < 2; ++line) {
@@ -141,11 +153,10 @@ TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeI
         tap({320, 480});
     }
     step();
-    EXPECT_TRUE(hiddenChapter->isSetAside() && hubBackdrop->isSetAside()) << "while loading";
-    EXPECT_FALSE(shownChapter->isSetAside()) << "while loading, over the map as it was";
+    EXPECT_TRUE(hiddenChapter->isSetAside() && shownChapter->isSetAside()) << "while loading";
     ASSERT_TRUE(until([] { return GameLayer::getInstance() && field().getIsStart(); }, 10));
     screenshot();
-    EXPECT_TRUE(hiddenChapter->isSetAside() && hubBackdrop->isSetAside() && shownChapter->isSetAside());
+    EXPECT_TRUE(hiddenChapter->isSetAside() && shownChapter->isSetAside());
 
     tap("btn_pause");
     ASSERT_TRUE(until("PauseLayer", 1));
@@ -157,10 +168,16 @@ TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeI
     screenshot();
     EXPECT_TRUE(
         until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == mapBytes; }); }, 30));
-    EXPECT_FALSE(hiddenChapter->isSetAside() || hubBackdrop->isSetAside());
+    EXPECT_FALSE(hiddenChapter->isSetAside());
+    EXPECT_TRUE(hubBackdrop->isSetAside()) << "beneath the map";
+
     tap("btn_back");
     ASSERT_TRUE(until("MainLayer", 1));
+    EXPECT_FALSE(hubBackdrop->isSetAside());
     screenshot();
+    EXPECT_TRUE(
+        until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == hubBytes; }); }, 30));
+    EXPECT_TRUE(shownChapter->isSetAside()) << "beneath the hub";
     EXPECT_EQ(Texture::lateRestores(), lateBefore);
 }
 

@@ -1,6 +1,11 @@
 #include "scene/SelectLayer.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "data/UserDataManager.h"
+#include "engine/render/Texture.h"
 #include "support/FromHubTest.h"
 
 using namespace engine;
@@ -24,6 +29,19 @@ protected:
             if (node->getTag() == number && node->getChildByName("img_lock")) return node;
         }
         throw std::out_of_range("no such stage");
+    }
+
+    // The chapters' sceneries, from the first, which lie beneath the pages.
+    static std::vector<Sprite*> sceneries() {
+        std::vector<Sprite*> found;
+        for (Node* child : find("scroll_view")->getChildren()) {
+            if (child->getZOrder() < 0) found.push_back(static_cast<Sprite*>(child));
+        }
+        return found;
+    }
+    static bool isHeld(const Sprite* scenery) {
+        const Picture& picture = scenery->getPicture();
+        return picture && !picture.texture->isSetAside();
     }
 
     static std::vector<std::string> board() { return {shown("text_lv"), shown("text_tili"), shown("text_reward")}; }
@@ -100,6 +118,55 @@ TEST_P(StageMapAtHeight, TheTycoonIconOpensItsPackFromEveryPartOfIt) {
         EXPECT_EQ(store::balance(item::kTycoonPack), packs + (opens ? 1 : 0));
         close();
     }
+}
+
+// The map opens at either end holding the sceneries there and not the rest. As the player flings from end to end and
+// back, each scenery is read ahead on other threads, so that every one in view is there to be drawn and no step waits
+// for a picture; those far behind make way.
+TEST_P(StageMapAtHeight, HoldsOnlyTheSceneryNearItsViewAndHasItReadyAheadOfAFling) {
+    const float height = GetParam();
+    for (const int passed : {47, 0}) {
+        SCOPED_TRACE(passed);
+        openMap(passed);
+        screenshot();
+        const auto chapters = sceneries();
+        ASSERT_EQ(chapters.size(), 12u);
+        EXPECT_TRUE(isHeld(chapters[passed / 4]));
+        EXPECT_LE(std::ranges::count_if(chapters, isHeld), 5);
+        if (passed == 47) close();
+    }
+
+    const auto chapters = sceneries();
+    const float reach = chapters.front()->getContentSize().y / 2;
+    const int waited = textures().decodesWaitedFor(), late = Texture::lateRestores();
+    long mostHeld = 0;
+    // At the pace of a window's frames, in which the other threads decode.
+    const auto paced = [&](const std::function<void()>& touchOrStep) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(12));
+        touchOrStep();
+        for (int chapter = 1; chapter <= 12; ++chapter) {
+            const Sprite* scenery = chapters[chapter - 1];
+            if (std::abs(centreOf(*scenery).y - height / 2) < height / 2 + reach) {
+                EXPECT_TRUE(isHeld(scenery)) << "chapter " << chapter << " is in view";
+            }
+        }
+        mostHeld = std::max(mostHeld, std::ranges::count_if(chapters, isHeld));
+    };
+    for (const float way : {1.f, -1.f}) {  // up the route, then down
+        for (int fling = 0; fling < 5; ++fling) {
+            const Vec2 from{60, height / 2 + 250 * way};
+            paced([&] { down(from); });
+            for (int move = 1; move <= 3; ++move) paced([&] { this->move(from - Vec2(0, 150 * move * way)); });
+            paced([&] { up(from - Vec2(0, 450 * way)); });
+            for (int coast = 0; coast < 40; ++coast) paced([&] { step(); });
+        }
+        EXPECT_LT(std::abs(centreOf(*chapters[way > 0 ? 11 : 0]).y - height / 2), height / 2) << "at the far end";
+    }
+    EXPECT_EQ(textures().decodesWaitedFor(), waited);
+    EXPECT_EQ(Texture::lateRestores(), late);
+    EXPECT_LE(mostHeld, 7);
+    screenshot();
+    EXPECT_EQ(Texture::lateRestores(), late);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StageMapAtHeight, testing::Values(960, 1386));
