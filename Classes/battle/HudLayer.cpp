@@ -90,8 +90,14 @@ HudLayer::~HudLayer() {
 }
 
 void HudLayer::onExit() {
-    // The screen beneath gets its pictures back before it is drawn; on closing, nothing is drawn again.
-    if (director().getSceneCount() > 0) textures().endSet();
+    // The screen beneath gets its pictures back before it is drawn; on closing, nothing is drawn again. Going straight
+    // to the bottom screen, what the screens between held stays set aside.
+    const std::size_t beneath = director().getSceneCount();
+    if (beneath == 1) {
+        textures().endSets();
+    } else if (beneath > 1) {
+        textures().endSet();
+    }
 }
 
 bool HudLayer::init() {

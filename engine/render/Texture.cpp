@@ -135,6 +135,12 @@ Texture* TextureCache::load(std::string_view file) {
         reuse(cached->second);
         return cached->second;
     }
+    Texture* texture = take(file);
+    reuse(texture);
+    return texture;
+}
+
+Texture* TextureCache::take(std::string_view file) {
     std::optional<Image> image;
     if (const auto ahead = _readingAhead.find(file); ahead != _readingAhead.end()) {
         image = await(ahead->second);
@@ -145,7 +151,6 @@ Texture* TextureCache::load(std::string_view file) {
     if (!image) reportMissing(file, "not a picture");
     Texture* texture = _textures[std::string(file)] = image ? Texture::create(*image) : nullptr;
     if (texture) texture->_file = file;
-    reuse(texture);
     return texture;
 }
 
@@ -169,8 +174,10 @@ bool TextureCache::prepare(const std::string& file) {
         readAhead(file);
         return false;
     }
-    if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    load(file);
+    if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready || _uploadedThisStep > 0)
+        return false;
+    // It counts into the set of the screen that asks for it, which need not be the running one yet.
+    if (const Texture* texture = take(file)) _uploadedThisStep += bytesOf(*texture);
     return true;
 }
 
@@ -267,7 +274,9 @@ void TextureCache::endSet() {
 }
 
 void TextureCache::endSets() {
-    while (!_below.empty()) endSet();
+    // Only the bottom set's pictures are read back: what the screens between held goes with them.
+    if (_below.size() > 1) _below.erase(_below.begin() + 1, _below.end());
+    endSet();
 }
 
 // A few are decoded ahead of their turn, so that a step seldom waits for one and little is held on the way.
@@ -280,14 +289,18 @@ void TextureCache::startReadingBack() {
     }
 }
 
-void TextureCache::readBackBeneath() {
-    if (_below.empty()) return;
+bool TextureCache::readBackBeneath() {
+    if (_below.empty()) return true;
     const auto& [used, shown] = _below.back();
+    bool back = true;
     for (const auto& [file, texture] : _textures) {
-        if (texture && texture->isSetAside() && used.contains(texture) && shown.contains(texture))
+        if (texture && texture->isSetAside() && used.contains(texture) && shown.contains(texture)) {
             queueReadBack(texture);
+            back = false;
+        }
     }
     startReadingBack();
+    return back;
 }
 
 bool TextureCache::isReadingBack(const Texture* texture) const {
@@ -299,12 +312,18 @@ void TextureCache::queueReadBack(Texture* texture) {
 }
 
 void TextureCache::readBackNext() {
-    // Only a picture already decoded is taken up, so that no step waits for one.
+    // Only a picture already decoded is taken up, so that no step waits for one, and small ones several at a time.
+    constexpr std::size_t kUploadsAStep = 4 << 20;
+    _uploadedThisStep = 0;
     startReadingBack();
-    if (_readingBack.empty()) return;
-    const auto& image = _readingBack.front().image;
-    if (image.valid() && image.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        finishReadingBack(_readingBack.front().texture);
+    while (!_readingBack.empty()) {
+        const auto& [texture, image] = _readingBack.front();
+        const std::size_t bytes = bytesOf(*texture);
+        if (!image.valid() || image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (_uploadedThisStep > 0 && _uploadedThisStep + bytes > kUploadsAStep) return;
+        finishReadingBack(texture);
+        _uploadedThisStep += bytes;
+    }
 }
 
 void TextureCache::finishReadingBack(Texture* texture) {
@@ -325,11 +344,14 @@ void TextureCache::putAside(Texture* texture) {
     texture->setAside();
 }
 
+std::size_t TextureCache::bytesOf(const Texture& texture) {
+    return static_cast<std::size_t>(texture.size().x * texture.size().y) * 4;
+}
+
 std::size_t TextureCache::residentBytes() const {
     std::size_t bytes = 0;
     for (const auto& [file, texture] : _textures) {
-        if (texture && !texture->isSetAside())
-            bytes += static_cast<std::size_t>(texture->size().x * texture->size().y) * 4;
+        if (texture && !texture->isSetAside()) bytes += bytesOf(*texture);
     }
     return bytes;
 }
