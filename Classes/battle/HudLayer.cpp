@@ -8,6 +8,8 @@
 #include "data/UserDataManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Notifications.h"
+#include "engine/model/ModelCache.h"
+#include "engine/scene/Application.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "scene/GiftIcon.h"
@@ -91,7 +93,13 @@ HudLayer::~HudLayer() {
 
 void HudLayer::onExit() {
     // The screen beneath gets its pictures back before it is drawn; on closing, nothing is drawn again.
-    if (director().getSceneCount() > 0) textures().endSet();
+    if (director().getSceneCount() == 0) return;
+    textures().endSet();
+    // The battle's models go once its nodes have; the next battle reads them again as it loads.
+    director().afterThisStep([] {
+        models().releaseUnused();
+        giveBackFreeMemory();
+    });
 }
 
 bool HudLayer::init() {

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Service.h"
 #include "engine/model/Model.h"
+#include "engine/scene/Application.h"
 #include "engine/text/Label.h"
 #include "services/AnalyzeBridge.h"
 #include "services/GameUtils.h"
@@ -93,6 +94,8 @@ bool LoadingScene::init(int id) {
 void LoadingScene::onExit() {
     // Left before the battle began; once it has, the battle gives the pictures back as it ends.
     if (!handedOver && director().getSceneCount() > 0) textures().endSet();
+    // What the loading freed, the screen's own and the pixels on their way to the driver, goes back once it is gone.
+    if (director().getSceneCount() > 0) director().afterThisStep(giveBackFreeMemory);
 }
 
 LoadingScene::~LoadingScene() {

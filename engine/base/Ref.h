@@ -17,6 +17,8 @@ public:
     bool init() { return true; }
 
     static std::size_t liveCount();
+    // Whether one holder alone keeps it: for a cache, that nothing else uses it.
+    bool isHeldOnce() const { return _references == 1; }
 
 private:
     template <class>

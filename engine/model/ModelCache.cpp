@@ -36,6 +36,7 @@ std::shared_ptr<const SharedModel> ModelCache::load(std::string_view file) {
     } else {
         content = readWith(parserOf(file), file);
     }
+    ++_filesRead;
     return _models[std::string(file)] = content ? std::make_shared<SharedModel>(*content) : nullptr;
 }
 
@@ -49,7 +50,13 @@ void ModelCache::readAhead(const std::string& file) {
 Texture* ModelCache::loadTexture(std::string_view file) {
     if (const auto known = _textures.find(file); known != _textures.end()) return known->second;
     const auto image = readWith(decodeImage, file);
+    ++_filesRead;
     return _textures[std::string(file)] = image ? Texture::create(*image) : nullptr;
+}
+
+void ModelCache::releaseUnused() {
+    std::erase_if(_models, [](const auto& model) { return model.second.use_count() <= 1; });
+    std::erase_if(_textures, [](const auto& texture) { return !texture.second || texture.second->isHeldOnce(); });
 }
 
 ModelCache& models() {

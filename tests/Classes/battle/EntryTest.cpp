@@ -120,6 +120,31 @@ TEST_F(BattleEntry, ReadsOnlyTheEnemiesThatItsStageSends) {
     EXPECT_GT(models().filesRead(), readForTheStage);
 }
 
+// The models that only a battle shows go as it ends, whichever way it ends; the next battle reads them again as it
+// loads, and none as it runs.
+TEST_F(BattleEntry, LetsGoOfItsModelsAsItEndsAndTheNextReadsThemAgainAsItLoads) {
+    setPilot(true);
+    launchToHub();
+    const int heldOnTheHub = models().filesHeld();
+    for (const auto& [stage, leave] : {std::pair{47, "pause"}, {0, "result"}, {47, "pause"}}) {
+        UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, 1);
+        play(stage, 3);
+        const int read = models().filesRead();
+        EXPECT_GT(models().filesHeld(), heldOnTheHub) << stage;
+        if (leave == std::string_view("pause")) {
+            wait(5);
+            tap("btn_pause");
+            ASSERT_TRUE(until("PauseLayer", 1));
+        } else {
+            ASSERT_TRUE(until("ScoreLayer", 600));
+        }
+        EXPECT_EQ(models().filesRead(), read) << "a model was read during battle " << stage;
+        director().popScene();
+        step();
+        EXPECT_EQ(models().filesHeld(), heldOnTheHub) << stage;
+    }
+}
+
 // The map holds its own pictures: the hub's make way as it opens and come back as the hub shows again. A battle over
 // the map holds none of the map's, which are read back before the map shows again.
 TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeItShowsAgain) {
