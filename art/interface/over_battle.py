@@ -1,5 +1,5 @@
 """The frames of PopUI0, PopUI1 and ui/free_item that show over a battle: its count-downs, popups, talk and result,
-and the HUD's VIP button. PopUI5 holds them instead, so that the rest of those sheets, which only the other screens
+and the VIP buttons. PopUI5 holds them instead, so that the rest of those sheets, which only the other screens
 show, can make way for as long as a battle runs while anything that opens over it still shows at once.
 """
 
@@ -17,8 +17,9 @@ FRAMES = frozenset({
     "game_start_hlqk.png", "game_start_sbjy.png", "game_start_wdfh.png", "icon_gold_medium.png",
     "icon_item_xtlb.png", "icon_tycoon_pack.png", "reborn_cjfh.png", "reborn_fh.png", "update_icon_gold.png",
     "update_kill.png", "update_protect.png",
-    # ui/free_item: the VIP popup, whose frame the free gift shares, and its button
-    "free_bg.png", "free_ok.png", "vip_btn.png", "vip_cancle.png", "vip_context.png", "vip_title.png",
+    # ui/free_item: the VIP popup, whose frame the free gift shares, its button, and the hub's button for one who is
+    # VIP, which a pack bought over a battle brings
+    "free_bg.png", "free_ok.png", "vip_btn.png", "vip_cancle.png", "vip_context.png", "vip_icon.png", "vip_title.png",
 })
 
 

@@ -140,9 +140,10 @@ TEST_F(Overlays, DrawFromWhatTheBattleKeptWhileTheOtherScreensSheetsMakeWay) {
     std::vector<engine::Texture*> othersSheets;
     for (const char* picture : {"PopUI0.png", "PopUI1.png", "ui/free_item.png"})
         othersSheets.push_back(engine::textures().load(picture));
+    const auto madeWay = [&] { return std::ranges::all_of(othersSheets, &engine::Texture::isSetAside); };
     const auto opensAlone = [&](std::string_view name) {
         screenshot();
-        return find(name) && std::ranges::all_of(othersSheets, &engine::Texture::isSetAside);
+        return find(name) && madeWay();
     };
 
     // The second stage's count-down offers a free gift, whose pictures are kept for it.
@@ -160,7 +161,10 @@ TEST_F(Overlays, DrawFromWhatTheBattleKeptWhileTheOtherScreensSheetsMakeWay) {
     tap("vip_btn");
     wait(0.4);
     EXPECT_TRUE(opensAlone("offer_close"));
-    tap("offer_close");
+    tap("offer_claim");  // and the VIP pack that it brings changes the hub's button beneath
+    wait(0.5);
+    screenshot();
+    EXPECT_TRUE(UserDataManager::sharedUserDataManager()->getIsVip() && madeWay());
     beShotDown();
     EXPECT_TRUE(opensAlone("RebornLayer"));
     tap("btn_left");
