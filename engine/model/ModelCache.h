@@ -25,13 +25,18 @@ public:
     void readAhead(const std::string& file);
     // Unlike a picture, a model's texture is not premultiplied.
     Texture* loadTexture(std::string_view file);
-    // The models and textures that it has read so far: a battle that reads one after its loading stalls a frame.
-    int filesRead() const { return static_cast<int>(_models.size() + _textures.size()); }
+    // How many models and textures it has read: a battle that reads one after its loading stalls a frame.
+    int filesRead() const { return _filesRead; }
+    // How many it holds now.
+    int filesHeld() const { return static_cast<int>(_models.size() + _textures.size()); }
+    // Lets go of what no model uses, which is read again when next asked for.
+    void releaseUnused();
 
 private:
     std::map<std::string, std::shared_ptr<const SharedModel>, std::less<>> _models;
     std::map<std::string, std::future<std::optional<ModelFile>>, std::less<>> _readingAhead;
     std::map<std::string, RefPtr<Texture>, std::less<>> _textures;
+    int _filesRead = 0;
 };
 
 ModelCache& models();

@@ -33,6 +33,10 @@ Application* Application::current() {
     return theApplication;
 }
 
+void giveBackFreeMemory() {
+    malloc_trim(0);
+}
+
 void endApplication() {
     director().leaveAllScenes();
     delete theApplication;

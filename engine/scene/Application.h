@@ -18,6 +18,10 @@ public:
     virtual void onEnterForeground() = 0;
 };
 
+// Gives the pages that the allocator holds free back to the system: for a quiet moment, such as a screen having
+// handed over to another, since it walks the whole heap.
+void giveBackFreeMemory();
+
 // Leaves the running scene, destroys the application object, ends every service and closes the window.
 void endApplication();
 

@@ -124,6 +124,7 @@ void Director::step() {
 
 void Director::finishStep() {
     drainAutoreleased();
+    for (const auto& work : std::exchange(_afterThisStep, {})) work();
     for (const auto& work : _afterEachStep) work();
 }
 

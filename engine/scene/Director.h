@@ -42,6 +42,8 @@ public:
     void step();
     std::int64_t getStepCount() const { return _stepCount; }
     void afterEachStep(std::function<void()> work) { _afterEachStep.push_back(std::move(work)); }
+    // Once, at the end of this step, after what the step let go of is gone.
+    void afterThisStep(std::function<void()> work) { _afterThisStep.push_back(std::move(work)); }
     // While the loop is stopped `step` does nothing.
     void stopLoop();
     void restartLoop() { _loopRunning = true; }
@@ -65,7 +67,7 @@ private:
     RefPtr<Node> _overlay;
     float _pendingFlipSeconds = 0;
     Input _input;
-    std::vector<std::function<void()>> _afterEachStep;
+    std::vector<std::function<void()>> _afterEachStep, _afterThisStep;
     std::int64_t _stepCount = 0;
     bool _loopRunning = true;
 };

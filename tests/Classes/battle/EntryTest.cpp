@@ -110,6 +110,26 @@ TEST_F(BattleEntry, ReadsNoPictureOfAPlaneBesideItsModel) {
     }
 }
 
+// A model's texture makes way and comes back with the pictures of the screen that shows it, as the hub's planes do
+// while a battle runs.
+TEST_F(BattleEntry, AModelsTextureMakesWayWithTheScreenThatShowsIt) {
+    const int lateBefore = Texture::lateRestores();
+    launchToHub();
+    screenshot();
+    Texture* hubPlane = models().load(STR_PLANE_FILE[0])->texture;
+    Texture* flown = models().load(STR_PLANE_FILE[3])->texture;
+    for (int battle = 0; battle < 2; ++battle) {
+        play(47, 3);
+        for (int second = 0; second < 3; ++second, wait(1)) screenshot();
+        EXPECT_TRUE(hubPlane->isSetAside()) << battle;
+        EXPECT_FALSE(flown->isSetAside()) << battle;
+        director().popScene();
+        EXPECT_TRUE(until([&] { return decodedWhileStepping([&] { return !hubPlane->isSetAside(); }); }, 30));
+        screenshot();
+    }
+    EXPECT_EQ(Texture::lateRestores(), lateBefore);
+}
+
 // A stage reads the models of the enemies that it sends, which every stage's flight checks are all it meets; an
 // expedition may send any.
 TEST_F(BattleEntry, ReadsOnlyTheEnemiesThatItsStageSends) {
@@ -118,6 +138,31 @@ TEST_F(BattleEntry, ReadsOnlyTheEnemiesThatItsStageSends) {
     director().popScene();
     play(kExpedition);
     EXPECT_GT(models().filesRead(), readForTheStage);
+}
+
+// The models that only a battle shows go as it ends, whichever way it ends; the next battle reads them again as it
+// loads, and none as it runs.
+TEST_F(BattleEntry, LetsGoOfItsModelsAsItEndsAndTheNextReadsThemAgainAsItLoads) {
+    setPilot(true);
+    launchToHub();
+    const int heldOnTheHub = models().filesHeld();
+    for (const auto& [stage, leave] : {std::pair{47, "pause"}, {0, "result"}, {47, "pause"}}) {
+        UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, 1);
+        play(stage, 3);
+        const int read = models().filesRead();
+        EXPECT_GT(models().filesHeld(), heldOnTheHub) << stage;
+        if (leave == std::string_view("pause")) {
+            wait(5);
+            tap("btn_pause");
+            ASSERT_TRUE(until("PauseLayer", 1));
+        } else {
+            ASSERT_TRUE(until("ScoreLayer", 600));
+        }
+        EXPECT_EQ(models().filesRead(), read) << "a model was read during battle " << stage;
+        director().popScene();
+        step();
+        EXPECT_EQ(models().filesHeld(), heldOnTheHub) << stage;
+    }
 }
 
 // The map holds its own pictures: the hub's make way as it opens and come back as the hub shows again. A battle over

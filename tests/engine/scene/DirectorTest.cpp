@@ -82,6 +82,18 @@ TEST_F(Scenes, TwoTapsInOneStepPopOnce) {
     EXPECT_EQ(director().getRunningScene(), middle);
 }
 
+// A scene that leaves can leave work for the end of that step, by when it is gone: its caches let go of what it held.
+TEST_F(Scenes, WorkLeftForTheEndOfAStepRunsOnceAfterWhatTheStepLetGoOf) {
+    director().pushScene(diarist("a"));
+    director().pushScene(diarist("b"));
+    step();
+    diary.clear();
+    director().popScene();
+    director().afterThisStep([] { diary += "*"; });
+    EXPECT_EQ(afterAStep(), "-b+a~b*");
+    EXPECT_EQ(afterAStep(), "");
+}
+
 TEST_F(Scenes, AStoppedLoopAdvancesNothing) {
     scene->run(moveBy(1, {60, 0}));
     director().stopLoop();
