@@ -102,6 +102,8 @@ void MainLayer::touchStageButton(Ref*, TouchEventType type) {
     if (type != TouchEventType::Ended || !checkPlaneOwnedOrOffer() || m_startGame) return;
     LoadingScene::_curGameType = GameType::Stage;
     LoadingScene::m_curPlaneId = UserDataManager::sharedUserDataManager()->getSelectPlaneId();
+    // The entry's sequence would open its popup now, and again as the hub shows after the map.
+    stopTimer("entered");
     popup::leaveOnceReady(this, SelectLayer::prepareToOpen, [] { director().pushScene(SelectLayer::scene()); });
     m_startGame = true;
 }

@@ -37,6 +37,7 @@ void leaveOnceReady(Node* screen, std::function<bool()> ready, std::function<voi
     Node* waiting = screen->addChild(Node::create(), std::numeric_limits<int>::max());
     waiting->setName("leaving");
     waiting->swallowTouches();
+    director().input().cancelTouches();  // as a change of screen does: a finger already down starts nothing either
     auto tryToLeave = [waiting, ready = std::move(ready), leave = std::move(leave), steps = 0]() mutable {
         if (!ready() && ++steps < kMostSteps) return false;
         leave();

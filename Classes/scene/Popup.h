@@ -34,8 +34,9 @@ engine::Widget* bind(const engine::Node* parent, std::string_view name, Owner* o
 bool isTap(engine::TouchEventType type);
 
 // For a screen that gives way to another once the pictures that the other shows first have been decoded on other
-// threads: keeps every touch from the screen, which goes on moving, and calls `leave` in the first step in which
-// `ready` holds, or after 0.4 s on a slow machine, whose step then waits for the rest.
+// threads: lets go of the fingers that are down, keeps every touch from the screen, which goes on moving, and calls
+// `leave` in the first step in which `ready` holds, or after 0.4 s on a slow machine, whose step then waits for the
+// rest.
 void leaveOnceReady(engine::Node* screen, std::function<bool()> ready, std::function<void()> leave);
 
 // Opens a node from the horizontal line through its anchor, in 0.3 s.

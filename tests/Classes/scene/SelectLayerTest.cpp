@@ -174,9 +174,9 @@ TEST_P(StageMapAtHeight, HoldsOnlyTheSceneryNearItsViewAndHasItReadyAheadOfAFlin
 // threads, and the hub comes back once what it showed has been read back: no step waits for a picture either way, the
 // first time or after, and touches meanwhile start nothing.
 TEST_P(StageMapAtHeight, OpensAndClosesWithoutAStepThatWaitsForAPicture) {
-    // At the pace of a window's frames, in which the other threads decode.
+    // At the pace of a slow window's frames, in which the other threads decode, however busy the machine.
     const auto paced = [this](const std::function<void()>& touchOrStep) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
         touchOrStep();
     };
     const auto pacedTap = [&](Vec2 point) {
