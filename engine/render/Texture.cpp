@@ -338,6 +338,9 @@ void TextureCache::readBackNext() {
     // Only a picture already decoded is taken up, so that no step waits for one, and small ones several at a time.
     constexpr std::size_t kUploadsAStep = 4 << 20;
     _uploadedThisStep = 0;
+    std::erase_if(_droppedReads, [](const auto& image) {
+        return image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     startReadingBack();
     while (!_readingBack.empty()) {
         const auto& [texture, image] = _readingBack.front();
@@ -362,8 +365,14 @@ void TextureCache::finishReadingBack(Texture* texture) {
 }
 
 void TextureCache::putAside(Texture* texture) {
-    // A picture on its way back is dropped from the line, once its decoding has ended.
-    std::erase_if(_readingBack, [&](const ReadBack& next) { return next.texture == texture; });
+    // A picture on its way back is dropped from the line; its decoding is let end on its own, since waiting for it
+    // here holds up the step.
+    const auto dropped =
+        std::ranges::find(_readingBack, texture, [](const ReadBack& next) { return next.texture.get(); });
+    if (dropped != _readingBack.end()) {
+        if (dropped->image.valid()) _droppedReads.push_back(std::move(dropped->image));
+        _readingBack.erase(dropped);
+    }
     texture->setAside();
 }
 

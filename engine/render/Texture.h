@@ -132,6 +132,7 @@ private:
     // For each set below the running one: what it used, and what the last frame showed as the next one started.
     std::vector<std::pair<std::set<const Texture*>, std::set<const Texture*>>> _below;
     std::deque<ReadBack> _readingBack;
+    std::vector<std::future<std::optional<Image>>> _droppedReads;  // until their decoding ends
     int _decodesWaitedFor = 0;
     // The pixels of the pictures decoded on other threads that this step has taken up, whose upload and survey take
     // some milliseconds for a big one.
