@@ -30,7 +30,7 @@ void HudLayer::initVipBtn() {
     offerTouchListener.swallows = false;
     tycoonAnimation->listenToTouches(offerTouchListener);
 
-    frames().addSheet("ui/free_item.plist");
+    frames().addSheet("PopUI5.plist");
     GameButton* button = addChild(GameButton::create("vip_btn.png"), kVipZ);
     button->setName("vip_btn");
     button->setPosition({580, top - 150});

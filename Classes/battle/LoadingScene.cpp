@@ -13,6 +13,7 @@
 #include "engine/model/Model.h"
 #include "engine/scene/Application.h"
 #include "engine/text/Label.h"
+#include "scene/StartCountDownLayer.h"
 #include "services/AnalyzeBridge.h"
 #include "services/GameUtils.h"
 #include "services/ParticleManager.h"
@@ -28,9 +29,9 @@ constexpr std::array STR_EFFECT_FILE{"effect/baozhalizi", "effect/protect", "eff
 constexpr std::array STR_TEXT_EFFECT_FILE{"textEffect/baozou", "textEffect/bisha", "textEffect/huolitisheng",
                                           "textEffect/shengminghuifu", "textEffect/wudihudun"};
 
-// What the loading and the HUD draw from sheets that the hub reads too.
-constexpr std::array kSharedSheets{"Particle.plist", "bullet/bullets.plist", "PopUI2.plist", "PopUI5.plist",
-                                   "ui/free_item.plist"};
+// What the loading, the HUD and what opens over the battle draw from sheets that the hub reads too. The free gift,
+// where the count-down offers one, draws from ui/free_item as well.
+constexpr std::array kSharedSheets{"Particle.plist", "bullet/bullets.plist", "PopUI2.plist", "PopUI5.plist"};
 
 struct ParticleFile {
     const char* key;
@@ -69,15 +70,16 @@ Scene* LoadingScene::createScene(int sceneId) {
 bool LoadingScene::init(int id) {
     // What the battle alone uses makes way again as it ends; the loading screen's own pictures go as it begins.
     textures().startSet();
+    m_curSceneId = sceneId = id;
     // The sheets that the battle shares with the screens beneath are kept. What else those hold and did not show
     // lies hidden beneath the loading and the battle after it, and so do the hub's backdrop, its buttons' shine, its
     // stage choice and its lucky draw; they are read again as either ends. Set aside now, they make room for the
     // battle's pictures as these load.
     for (const char* sheet : kSharedSheets) frames().addSheet(sheet);
+    if (StartCountDownLayer::offersFreeGift()) frames().addSheet("ui/free_item.plist");
     textures().setAsideHidden();
     for (const char* picture : {"mainLayerBg.jpg", "animations/anniu.png", "PopUI3.png", "luckydraw.png"})
         textures().setAsideBeneath(picture);
-    m_curSceneId = sceneId = id;
     m_curPlaneLv = PlaneManager::getInstance()->getPlaneLVById(m_curPlaneId);
     m_planeSkillLv = PlaneManager::getInstance()->getPlaneSkillLVById();
     initBg();

@@ -52,8 +52,14 @@ int stageNumber() {
     return LoadingScene::m_curSceneId + 1;
 }
 
+const FreeGift* giftOfTheStage() {
+    const FreeGift* gift = std::ranges::find(freeConfig, stageNumber(), &FreeGift::stage);
+    return gift == std::end(freeConfig) ? nullptr : gift;
+}
+
 void showGift(OfferPopup& popup, const FreeGift& gift) {
     constexpr Vec2 kPictureAt{0, 70};
+    frames().addSheet("ui/free_item.plist");
     popup.addContent(Sprite::create(gift.picture), kPictureAt);
     popup.addContent(Sprite::create("free_phone.png"), kPictureAt + Vec2(0, -125));
     popup.addContent(Sprite::create("free_title.png"), kPictureAt + Vec2(0, 110));
@@ -153,9 +159,14 @@ void StartCountDownLayer::startGame() {
     removerSelf();
 }
 
+bool StartCountDownLayer::offersFreeGift() {
+    const FreeGift* gift = giftOfTheStage();
+    return gift && !gift->itemId.empty() && !user().getIsFreeItemGet(stageNumber());
+}
+
 void StartCountDownLayer::popFreeItem() {
-    const FreeGift* gift = std::ranges::find(freeConfig, stageNumber(), &FreeGift::stage);
-    if (gift == std::end(freeConfig) || isConcluded()) return;
+    const FreeGift* gift = giftOfTheStage();
+    if (!gift || isConcluded()) return;
     if (gift->itemId.empty()) {
         user().setIsFreeItemGet(true, gift->stage);
         return;

@@ -25,6 +25,8 @@ public:
     void updataInfo();
 
     void popFreeItem();
+    // Whether the count-down of the battle being loaded offers the stage's free gift.
+    static bool offersFreeGift();
     bool getIsFreePop() const { return isFreePop; }
     // The boost whose button was released last.
     const std::string& getChosenBoostId() const { return chosenBoostId; }

@@ -22,7 +22,7 @@ void addButton(Node* panel, const char* picture, const char* name, Vec2 offset, 
 bool OfferPopup::init(Answer onClose, Answer onClaim) {
     ColorLayer::init(kBlack, popup::kOfferDimOpacity);
     swallowTouches();
-    frames().addSheet("ui/free_item.plist");
+    frames().addSheet("PopUI5.plist");
 
     panel = addChild(Layer::create());
     popup::unfold(panel);

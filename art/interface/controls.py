@@ -5,8 +5,10 @@
     bar_track.png, bar_COLOUR.png    check_off.png, check_on.png    glyph_NAME.png (48 across)
     arrow_left.png, arrow_right.png    notice_dot.png    mark_done.png    count_disc.png
     count_ring.png, text_num_{1, 2, 3}.png    sunburst.png, soft_glow.png (white, to be tinted)
+Those that show over a battle lie in PopUI5 (see interface/over_battle.py).
 """
 from interface.glyphs import GLYPHS, glyph
+from interface.over_battle import elsewhere
 from interface.style import (BROWN, BUTTON_LOOKS, GOLD_LEAF, PURE, box, button_picture, caption, clipped, darker,
                              draw_badge, facet, glass_picture, inner_glow, lighter, painted, rays, ribbon_picture,
                              wash, window_picture)
@@ -128,12 +130,16 @@ def signs():
     }
 
 
-@recipe
-def controls(out):
-    out.sheet("PopUI0.plist", {
+def pictures():
+    return {
         **panels(), **buttons(), **signs(),
         "bar_track.png": painted(48, 22, well, 6),
         **{f"bar_{name}.png": painted(256, 16, bar_fill, colour) for name, colour in BAR_COLOURS.items()},
         "check_off.png": painted(128, 54, switch, False),
         "check_on.png": painted(128, 54, switch, True),
-    })
+    }
+
+
+@recipe
+def controls(out):
+    out.sheet("PopUI0.plist", elsewhere(pictures()))

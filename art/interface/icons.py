@@ -1,9 +1,11 @@
 """PopUI1: an icon for every good and skill. `icon_picture` and `emblem_picture` paint any of them at any size.
 
 The sheet holds each of ICONS as "icon_NAME.png", 160 across (the goods that the game names have its names instead,
-see GAME_NAMES), and two bare coins: "update_icon_gold.png" (48 across) and "main_icon_gold.png" (44).
+see GAME_NAMES), and two bare coins: "update_icon_gold.png" (48 across) and "main_icon_gold.png" (44). Those that show
+over a battle lie in PopUI5 (see interface/over_battle.py).
 """
 from interface import emblems, treasure
+from interface.over_battle import elsewhere
 from interface.style import draw_badge
 from kit.package import recipe
 from kit.paint import Canvas, halo
@@ -69,10 +71,14 @@ def icon_picture(name, size=SIZE):
     return c.picture()
 
 
-@recipe
-def icons(out):
-    out.sheet("PopUI1.plist", {
+def pictures():
+    return {
         **{icon_frame(name): icon_picture(name) for name in ICONS},
         "update_icon_gold.png": emblem_picture("coin", 48, 104),
         "main_icon_gold.png": emblem_picture("coin", 44, 104),
-    })
+    }
+
+
+@recipe
+def icons(out):
+    out.sheet("PopUI1.plist", elsewhere(pictures()))

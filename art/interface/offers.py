@@ -1,10 +1,12 @@
 """The free gift's popup and the VIP popup, which the game puts together from these pictures at fixed offsets.
 
 From the middle of the screen, y up: the title at 180 (VIP: 190), the gift at 70 (VIP: 40), a line at -55, the button
-at -150 and the close button at (-265, 185). A picture is padded to bring its art to where it belongs.
+at -150 and the close button at (-265, 185). A picture is padded to bring its art to where it belongs. The VIP popup's
+pictures, and the frame that the free gift shares with it, lie in PopUI5 (see interface/over_battle.py).
 """
 from interface.glyphs import glyph
 from interface.icons import emblem_picture, icon_picture
+from interface.over_battle import elsewhere
 from interface.style import (GOLD_LEAF, ICE, button_picture, darker, draw_badge, draw_caption, draw_glass,
                              facet, mirrored, painted, rays, ribbon_picture, sparkle, window_picture)
 from kit.package import recipe
@@ -66,9 +68,8 @@ def claim_button(c):
     c.stamp(button_picture(280, 80, "gold", words="CLAIM", size=34), c.width / 2, c.height / 2)
 
 
-@recipe
-def offers(out):
-    out.sheet("ui/free_item.plist", {
+def pictures():
+    return {
         **{frame: painted(520, 200, gift, *row) for frame, row in GIFTS.items()},
         **{frame: painted(520, 200, amount, *row) for frame, row in AMOUNTS.items()},
         "free_bg.png": halo(painted(600, 464, background), INK, 5),
@@ -81,4 +82,9 @@ def offers(out):
         "vip_cancle.png": painted(72, 72, close_key),
         "vip_btn.png": painted(112, 108, vip_badge, VIOLET, None),
         "vip_icon.png": painted(112, 108, vip_badge, RED, GOLD),
-    })
+    }
+
+
+@recipe
+def offers(out):
+    out.sheet("ui/free_item.plist", elsewhere(pictures()))

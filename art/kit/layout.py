@@ -5,7 +5,7 @@ a keyword in snake case (`font_size=30, pin="top", visible=False`), and colours 
 """
 import numpy as np
 
-SHARED_SHEETS = ("PopUI0.plist", "PopUI1.plist", "PopUI2.plist")
+SHARED_SHEETS = ("PopUI0.plist", "PopUI1.plist", "PopUI2.plist", "PopUI5.plist")
 
 
 def plain(value):
@@ -85,7 +85,7 @@ def timeline(duration, tracks, loop=False):
     return {"duration": duration, "loop": loop, "tracks": tracks}
 
 
-def write_layout(out, file, root, sheets=(), timelines=None):
-    """Writes a layout that loads the shared sheets and then its own `sheets`. `timelines` is {name: timeline}."""
-    out.json(file, {"version": "1.0.0.0", "sheets": list(dict.fromkeys([*SHARED_SHEETS, *sheets])), "root": root,
+def write_layout(out, file, root, sheets=(), timelines=None, shared=SHARED_SHEETS):
+    """Writes a layout that loads the `shared` sheets and then its own `sheets`. `timelines` is {name: timeline}."""
+    out.json(file, {"version": "1.0.0.0", "sheets": list(dict.fromkeys([*shared, *sheets])), "root": root,
                     "timelines": timelines or {}})

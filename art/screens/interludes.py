@@ -2,6 +2,7 @@
 
 The game centres each root on the screen, so these layouts are 960 tall at every height.
 """
+from interface import over_battle
 from interface.icons import icon_frame
 from interface.style import BROWN
 from interface.widgets import (HEIGHT, PANEL_INSETS, WIDTH, button, count_down, counter, divider, heading, icon,
@@ -38,14 +39,14 @@ def two_choices(title, colour, hint, left, right):
 
 @recipe
 def start(out):
-    write_layout(out, "PopUI_Game_Start.ExportJson", sheets=["PopUI5.plist"], root=two_choices(
+    write_layout(out, "PopUI_Game_Start.ExportJson", shared=over_battle.SHEETS, root=two_choices(
         "PICK A BOOST", "cyan", "Pick one to launch with it. None left? It's on us.",
         ("full_fire", "text_hlqk.png"), ("double", "text_sbjy.png")))
 
 
 @recipe
 def revive(out):
-    write_layout(out, "PopUI_Reborn.ExportJson", sheets=["PopUI5.plist"], root=two_choices(
+    write_layout(out, "PopUI_Reborn.ExportJson", shared=over_battle.SHEETS, root=two_choices(
         "SHOT DOWN", "red", "Pick one to fight on. None left? It's on us.",
         ("revive", "text_fh.png"), ("super_revive", "text_cjfh.png")))
 
@@ -72,4 +73,4 @@ def pause(out):
         label("", "SUPREME PACK", (320, 436), 24, GOLD),
         label("", "Pick either to stock up on both", (320, 406), 20, QUIET),
         supply("btn_boom", "strike", "STRIKES", 206), supply("btn_protect", "shield", "SHIELDS", 434),
-    ]))
+    ]), shared=over_battle.SHEETS)

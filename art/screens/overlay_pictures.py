@@ -1,6 +1,9 @@
-"""PopUI5: the pictures of the popups over a battle and of the result screen, and the result's figures."""
+"""PopUI5: the pictures of the popups over a battle and of the result screen, with those of the shared sheets that
+show over a battle too (see interface/over_battle.py), and the result's figures."""
 import numpy as np
 
+from interface import controls, icons, offers
+from interface.over_battle import over_battle
 from interface.style import (GOLD_LEAF, ICE, PURE, darker, draw_badge, draw_caption, draw_glass, facet, lighter,
                              mirrored, painted, rays, sparkle, star)
 from kit.font import Style, bitmap_font
@@ -103,6 +106,7 @@ def tip_button(c, light):
 @recipe
 def pictures(out):
     out.sheet("PopUI5.plist", {
+        **over_battle({**controls.pictures(), **icons.pictures(), **offers.pictures()}),
         **{frame: painted(244, 104, choice_words, *row) for frame, row in CHOICES.items()},
         "button_tip.png": painted(96, 70, tip_button, .8),
         "button_tip_down.png": painted(96, 70, tip_button, 1.7),

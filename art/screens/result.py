@@ -5,6 +5,7 @@ moves on a tall screen: the shade stretches, and the game shows a crest above th
 """
 from battle.announcements import ribbon as band
 from battle.light import shockwave, sparkle, spray, streak
+from interface import over_battle
 from interface.gifts import play
 from interface.style import BROWN, GOLD_LEAF, ICE, caption
 from interface.widgets import HEIGHT, WIDTH, button, divider, glass, heading, icon, label, middle, ribbon
@@ -84,7 +85,8 @@ def layout(out):
                   insets=SHADE_INSETS)
     crest = image("crest", "result_crest.png", (320, 876), anchor=(.5, .13))
     write_layout(out, "PopUI_Win.ExportJson", half("root", [shade, crest, chest_half(), summary_half()]),
-                 ["PopUI5.plist"], {"open": timeline(.4, {"main_bg": [pose(0, opacity=0), pose(.4)]})})
+                 timelines={"open": timeline(.4, {"main_bg": [pose(0, opacity=0), pose(.4)]})},
+                 shared=over_battle.SHEETS)
 
 
 def burst(start, end, size):

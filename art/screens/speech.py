@@ -1,4 +1,5 @@
 """The story's and the tutorial's speech boxes, and the tutorial's spotlight and gifts."""
+from interface import over_battle
 from interface.icons import icon_picture
 from interface.style import draw_caption, draw_ribbon, rays, window_picture
 from interface.widgets import glass, label, screen
@@ -39,7 +40,7 @@ def story(out):
             image("touxiang", "portrait_rook.png", (521, 117), PORTRAIT),
         ]),
         label("hint", "Tap or click to continue", (320, 190), 22, WHITE, outline=INK, visible=False),
-    ], touch=False))
+    ], touch=False), shared=over_battle.SHEETS)
 
 
 @recipe
@@ -51,7 +52,7 @@ def tutorial(out):
                    anchor=((40 + BOX[0] / 2 - 210) / BOX[0], .5)),
         image("touxiang", "portrait_vega.png", (-40 + PORTRAIT[0] / 2, GUIDE_Y + 17), PORTRAIT,
               anchor=((-40 + PORTRAIT[0] / 2 - 20) / PORTRAIT[0], .5)),
-    ], pin="bottom", touch=False))
+    ], pin="bottom", touch=False), shared=over_battle.SHEETS)
 
 
 @recipe

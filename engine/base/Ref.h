@@ -19,6 +19,8 @@ public:
     static std::size_t liveCount();
     // Whether one holder alone keeps it: for a cache, that nothing else uses it.
     bool isHeldOnce() const { return _references == 1; }
+    // The same for caches that share it.
+    bool isHeldOnlyBy(int holders) const { return _references == holders; }
 
 private:
     template <class>

@@ -19,6 +19,17 @@ auto parserOf(std::string_view file) {
     return file.ends_with(".obj") ? parseObj : parseBinaryGltf;
 }
 
+std::optional<Image> readEmbeddedTexture(std::string_view file) {
+    const std::optional<std::string> bytes = readAsset(file);
+    std::optional<ModelFile> content = bytes ? parseBinaryGltf(*bytes) : std::nullopt;
+    return content ? std::move(content->texture) : std::nullopt;
+}
+
+std::optional<Image> readTexture(std::string_view file) {
+    const std::optional<std::string> bytes = readAsset(file);
+    return bytes ? decodeImage(*bytes) : std::nullopt;
+}
+
 }  // namespace
 
 SharedModel::SharedModel(const ModelFile& file)
@@ -26,8 +37,13 @@ SharedModel::SharedModel(const ModelFile& file)
     for (const Geometry& shape : file.shapes) meshes.emplace_back(Mesh::create(shape));
 }
 
+// A model's texture makes way and is read back with the pictures of the screens that use it, which is why a battle
+// makes each of its models once as it loads, before its first frame.
 std::shared_ptr<const SharedModel> ModelCache::load(std::string_view file) {
-    if (const auto known = _models.find(file); known != _models.end()) return known->second;
+    if (const auto known = _models.find(file); known != _models.end()) {
+        if (known->second) textures().reuse(known->second->texture);
+        return known->second;
+    }
     std::optional<ModelFile> content;
     if (const auto ahead = _readingAhead.find(file); ahead != _readingAhead.end()) {
         content = ahead->second.get();
@@ -37,7 +53,9 @@ std::shared_ptr<const SharedModel> ModelCache::load(std::string_view file) {
         content = readWith(parserOf(file), file);
     }
     ++_filesRead;
-    return _models[std::string(file)] = content ? std::make_shared<SharedModel>(*content) : nullptr;
+    auto model = content ? std::make_shared<SharedModel>(*content) : nullptr;
+    if (model && model->texture) textures().adopt(file, model->texture, readEmbeddedTexture);
+    return _models[std::string(file)] = model;
 }
 
 void ModelCache::readAhead(const std::string& file) {
@@ -48,15 +66,29 @@ void ModelCache::readAhead(const std::string& file) {
 }
 
 Texture* ModelCache::loadTexture(std::string_view file) {
-    if (const auto known = _textures.find(file); known != _textures.end()) return known->second;
+    if (const auto known = _textures.find(file); known != _textures.end()) {
+        textures().reuse(known->second);
+        return known->second;
+    }
     const auto image = readWith(decodeImage, file);
     ++_filesRead;
-    return _textures[std::string(file)] = image ? Texture::create(*image) : nullptr;
+    Texture* texture = _textures[std::string(file)] = image ? Texture::create(*image) : nullptr;
+    if (texture) textures().adopt(file, texture, readTexture);
+    return texture;
 }
 
+// The texture cache holds each texture too, for setting it aside.
 void ModelCache::releaseUnused() {
-    std::erase_if(_models, [](const auto& model) { return model.second.use_count() <= 1; });
-    std::erase_if(_textures, [](const auto& texture) { return !texture.second || texture.second->isHeldOnce(); });
+    std::erase_if(_models, [](const auto& model) {
+        if (model.second.use_count() > 1) return false;
+        if (model.second) textures().forget(model.second->texture);
+        return true;
+    });
+    std::erase_if(_textures, [](const auto& texture) {
+        if (texture.second && !texture.second->isHeldOnlyBy(2)) return false;
+        textures().forget(texture.second);
+        return true;
+    });
 }
 
 ModelCache& models() {

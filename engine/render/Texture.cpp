@@ -25,6 +25,10 @@ std::optional<Image> readPremultiplied(std::string_view file) {
     return bytes ? decodePremultiplied(file, *bytes) : std::nullopt;
 }
 
+std::optional<Image> readAgain(const std::string& file, Texture::Reader read) {
+    return read ? read(file) : readPremultiplied(file);
+}
+
 int lateRestoreCount = 0;
 
 // The driver lets go of the pictures of the frame that it drew last only as it begins another. Nothing is drawn
@@ -77,7 +81,7 @@ void Texture::setAside() {
 }
 
 void Texture::restore() {
-    if (_setAside) restore(readPremultiplied(_file));
+    if (_setAside) restore(readAgain(_file, _read));
 }
 
 void Texture::restore(const std::optional<Image>& image) {
@@ -174,14 +178,31 @@ bool TextureCache::prepare(const std::string& file) {
     return true;
 }
 
-std::optional<Image> TextureCache::readHere(std::string_view file) {
+std::optional<Image> TextureCache::readHere(std::string_view file, Texture::Reader read) {
     ++_decodesWaitedFor;
-    return readPremultiplied(file);
+    return readAgain(std::string(file), read);
 }
 
 std::optional<Image> TextureCache::await(std::future<std::optional<Image>>& image) {
     if (image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) ++_decodesWaitedFor;
     return image.get();
+}
+
+void TextureCache::adopt(std::string_view file, Texture* texture, Texture::Reader read) {
+    // Kept apart from the pictures, whose files it may share.
+    _textures[std::string(file) + " (adopted)"] = texture;
+    texture->_file = file;
+    texture->_read = read;
+    note(texture);
+}
+
+void TextureCache::forget(const Texture* texture) {
+    if (!texture) return;
+    std::erase_if(_readingBack, [&](const ReadBack& next) { return next.texture == texture; });
+    _used.erase(texture);
+    _drawn.erase(texture);
+    for (auto& [used, shown] : _below) used.erase(texture), shown.erase(texture);
+    std::erase_if(_textures, [&](const auto& entry) { return entry.second == texture; });
 }
 
 void TextureCache::reuse(Texture* texture) {
@@ -261,7 +282,8 @@ void TextureCache::endSet() {
         } else if (isReadingBack(texture)) {
             onTheirWay.push_back(texture);
         } else {
-            reads.emplace_back(texture, startWorker([file] { return readPremultiplied(file); }));
+            reads.emplace_back(
+                texture, startWorker([file = texture->_file, read = texture->_read] { return readAgain(file, read); }));
         }
     }
     for (auto& [texture, read] : reads) texture->restore(await(read));
@@ -283,7 +305,8 @@ void TextureCache::startReadingBack() {
         bytes += readBack.texture->bytes();
         if (bytes > kReadAheadBytes && &readBack != &_readingBack.front()) break;
         if (!readBack.image.valid())
-            readBack.image = startWorker([file = readBack.texture->_file] { return readPremultiplied(file); });
+            readBack.image = startWorker(
+                [file = readBack.texture->_file, read = readBack.texture->_read] { return readAgain(file, read); });
     }
 }
 
@@ -324,7 +347,7 @@ void TextureCache::finishReadingBack(Texture* texture) {
         ++_decodesWaitedFor;
         return texture->restore();
     }
-    const auto image = next->image.valid() ? await(next->image) : readHere(texture->_file);
+    const auto image = next->image.valid() ? await(next->image) : readHere(texture->_file, texture->_read);
     _readingBack.erase(next);
     texture->restore(image);
     startReadingBack();

@@ -18,6 +18,8 @@ class Texture : public Ref {
 public:
     // The side of the squares in which a texture notes where it is empty, so that drawing can skip them.
     static constexpr int kTileSize = 32;
+    // Reads the pixels of a texture again from its file, on any thread.
+    using Reader = std::optional<Image> (*)(std::string_view file);
 
     static Texture* create(const Image& image) { return make<Texture>(image); }
     bool init(const Image& image);
@@ -56,6 +58,7 @@ private:
     void setParameters() const;
 
     std::string _file;
+    Reader _read = nullptr;  // for a picture of the package, which is read premultiplied
     bool _setAside = false;
     unsigned _id = 0;
     Vec2 _size{};
@@ -91,6 +94,11 @@ public:
     // Starts reading back, a picture a step, what the screen beneath showed as the running set started: for a screen
     // that may soon give way to it.
     void readBackBeneath();
+    // Takes in a texture that was made from a file in some other way, such as a model's, which `read` gives again.
+    // It is counted into the running set, and set aside and read back as the pictures are.
+    void adopt(std::string_view file, Texture* texture, Texture::Reader read);
+    // Lets go of a texture that it adopted, as its owner does.
+    void forget(const Texture* texture);
     // For a picture that the screen is coming to: true once it can be drawn without waiting for it. Until then it is
     // decoded on another thread, then loaded here if it never was, or read back with those given back a step at a
     // time if it was set aside.
@@ -129,7 +137,7 @@ private:
     int _decodesWaitedFor = 0;
 
     // Each counts into the decodes waited for when it holds up the caller.
-    std::optional<Image> readHere(std::string_view file);
+    std::optional<Image> readHere(std::string_view file, Texture::Reader read = nullptr);
     std::optional<Image> await(std::future<std::optional<Image>>& image);
     void note(Texture* texture);
     void putAside(Texture* texture);

@@ -110,6 +110,26 @@ TEST_F(BattleEntry, ReadsNoPictureOfAPlaneBesideItsModel) {
     }
 }
 
+// A model's texture makes way and comes back with the pictures of the screen that shows it, as the hub's planes do
+// while a battle runs.
+TEST_F(BattleEntry, AModelsTextureMakesWayWithTheScreenThatShowsIt) {
+    const int lateBefore = Texture::lateRestores();
+    launchToHub();
+    screenshot();
+    Texture* hubPlane = models().load(STR_PLANE_FILE[0])->texture;
+    Texture* flown = models().load(STR_PLANE_FILE[3])->texture;
+    for (int battle = 0; battle < 2; ++battle) {
+        play(47, 3);
+        for (int second = 0; second < 3; ++second, wait(1)) screenshot();
+        EXPECT_TRUE(hubPlane->isSetAside()) << battle;
+        EXPECT_FALSE(flown->isSetAside()) << battle;
+        director().popScene();
+        EXPECT_TRUE(until([&] { return decodedWhileStepping([&] { return !hubPlane->isSetAside(); }); }, 30));
+        screenshot();
+    }
+    EXPECT_EQ(Texture::lateRestores(), lateBefore);
+}
+
 // A stage reads the models of the enemies that it sends, which every stage's flight checks are all it meets; an
 // expedition may send any.
 TEST_F(BattleEntry, ReadsOnlyTheEnemiesThatItsStageSends) {

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "OverlayTest.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -123,6 +126,61 @@ TEST_F(HudOffers, AnEmptySkillBringsTheSupremePack) {
         EXPECT_EQ(store::balance(skill), 10) << skill;
         EXPECT_TRUE(battleRuns());
     }
+}
+
+// While a battle runs, the sheets that only the other screens draw from make way. Whatever opens over it, at any
+// moment, draws from what the battle kept, so that none of them is read back as it opens. (The pause and the result
+// start reading back what the screen beneath showed, a picture a step, so each is looked at as it opens.)
+using Overlays = OverlayTest;
+
+TEST_F(Overlays, DrawFromWhatTheBattleKeptWhileTheOtherScreensSheetsMakeWay) {
+    const int lateBefore = engine::Texture::lateRestores();
+    give(item::kReviveCount, 1);
+    launchToHub();
+    std::vector<engine::Texture*> othersSheets;
+    for (const char* picture : {"PopUI0.png", "PopUI1.png", "ui/free_item.png"})
+        othersSheets.push_back(engine::textures().load(picture));
+    const auto madeWay = [&] { return std::ranges::all_of(othersSheets, &engine::Texture::isSetAside); };
+    const auto opensAlone = [&](std::string_view name) {
+        screenshot();
+        return find(name) && madeWay();
+    };
+
+    // The second stage's count-down offers a free gift, whose pictures are kept for it.
+    LoadingScene::pushBattle(GameType::Stage, 1, 0);
+    ASSERT_TRUE(until("StartCountDownLayer", 10));
+    EXPECT_FALSE(othersSheets[2]->isSetAside());
+    ASSERT_TRUE(until("offer_claim", 2));
+    screenshot();
+    tap("offer_close");
+    engine::director().popScene();
+    wait(1);
+
+    playBattle();
+    EXPECT_TRUE(opensAlone("vip_btn"));
+    tap("vip_btn");
+    wait(0.4);
+    EXPECT_TRUE(opensAlone("offer_close"));
+    tap("offer_claim");  // and the VIP pack that it brings changes the hub's button beneath
+    wait(0.5);
+    screenshot();
+    EXPECT_TRUE(UserDataManager::sharedUserDataManager()->getIsVip() && madeWay());
+    beShotDown();
+    EXPECT_TRUE(opensAlone("RebornLayer"));
+    tap("btn_left");
+    ASSERT_TRUE(until([] { return field().getIsStart() && !find("RebornLayer"); }, 5));
+    tap({600, 920});
+    EXPECT_TRUE(opensAlone("PauseLayer"));
+    tap("pause_btn_exit");
+    wait(1);
+
+    playBattle();
+    hud().ShowGameWin();
+    ASSERT_TRUE(until("ScoreLayer", 5));
+    EXPECT_TRUE(opensAlone("ScoreLayer"));
+    wait(3);
+    screenshot();
+    EXPECT_EQ(engine::Texture::lateRestores(), lateBefore);
 }
 
 }  // namespace

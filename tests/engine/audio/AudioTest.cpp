@@ -254,6 +254,7 @@ TEST_F(AudioTest, EffectsLoopWithoutAGapAtAnyPitch) {
         const SoundId loop = player.playEffect(kBeep, true, pitch);
         const Side heard = audible(take(2).left);
         player.stopEffect(loop);
+        take(0);  // what was mixed of the loop after the take, which would open the next recording
 
         ASSERT_GT(heard.size(), 2 * period);
         EXPECT_TRUE(std::equal(heard.begin() + period, heard.end(), heard.begin()));
