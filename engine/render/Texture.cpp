@@ -367,6 +367,14 @@ std::size_t TextureCache::residentBytes() const {
     return bytes;
 }
 
+std::vector<const Texture*> TextureCache::resident() const {
+    std::vector<const Texture*> pictures;
+    for (const auto& [file, texture] : _textures) {
+        if (texture && !texture->isSetAside()) pictures.push_back(texture);
+    }
+    return pictures;
+}
+
 std::size_t TextureCache::bytesOnTheirWay() const {
     std::size_t bytes = 0;
     for (const ReadBack& next : _readingBack) {

@@ -113,7 +113,8 @@ public:
     void draw(Texture* texture);
     // Starts a frame's count of what it draws.
     void beginFrame() { _drawn.clear(); }
-    // The pixels that the driver holds for these pictures.
+    // The pictures whose pixels the driver holds, and what those take.
+    std::vector<const Texture*> resident() const;
     std::size_t residentBytes() const;
     // Takes a picture out of the running set, and sets it aside unless a set below holds it.
     void setAside(std::string_view file);

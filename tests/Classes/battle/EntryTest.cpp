@@ -198,8 +198,12 @@ TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeI
         screenshot();
         tap({320, 480});
     }
-    // None of them comes back while the loading and the battle hold their own, not even one that the map asked for
-    // as the loading began.
+    step();
+    // As the loading begins it holds its own pictures and what the battle keeps of the shared sheets, nothing else.
+    const std::vector<const Texture*> heldWhileLoading = textures().resident();
+    const std::array<const Texture*, 2> loadingScreen{mapBackdrop, textures().load("effect/loading.pvr.ccz")};
+    // Neither scenery comes back while the loading and the battle hold their own, not even one that the map asked
+    // for as the loading began.
     bool sceneryResident = false;
     ASSERT_TRUE(until(
         [&] {
@@ -211,6 +215,11 @@ TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeI
         10));
     screenshot();
     EXPECT_FALSE(sceneryResident);
+    const std::vector<const Texture*> heldInBattle = textures().resident();  // the shared sheets among them
+    for (const Texture* picture : heldWhileLoading) {
+        if (!std::ranges::count(loadingScreen, picture))
+            EXPECT_TRUE(std::ranges::count(heldInBattle, picture)) << picture->size().x << "x" << picture->size().y;
+    }
 
     // What comes back in the pause is decoded on top of all that the battle holds, so one large picture at a time.
     tap("btn_pause");
