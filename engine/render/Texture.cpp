@@ -272,6 +272,9 @@ void TextureCache::endSet() {
     // hold up that frame as long again, and the pixels of every picture on the way to the driver at the same time.
     std::vector<std::pair<Texture*, std::future<std::optional<Image>>>> reads;
     std::vector<Texture*> onTheirWay;  // since the screen above paused
+    // What was still waiting for its turn to be decoded is read with the rest.
+    std::erase_if(_readingBack,
+                  [&](const ReadBack& next) { return !next.image.valid() && shown.contains(next.texture); });
     for (const auto& [file, texture] : _textures) {
         if (!texture || !texture->isSetAside() || !_used.contains(texture)) continue;
         if (!shown.contains(texture)) {
@@ -292,11 +295,15 @@ void TextureCache::endSets() {
     while (!_below.empty()) endSet();
 }
 
-// A few are decoded ahead of their turn, so that a step seldom waits for one and little is held on the way.
+// A few are decoded ahead of their turn, so that a step seldom waits for one. Each decoded copy is held until its
+// turn, on top of all that is resident, so only so many bytes of them are on their way at once: small pictures come
+// several at a time, a large one alone.
 void TextureCache::startReadingBack() {
-    constexpr std::size_t kReadAhead = 3;
-    for (std::size_t next = 0; next < std::min(kReadAhead, _readingBack.size()); ++next) {
-        ReadBack& readBack = _readingBack[next];
+    constexpr std::size_t kReadAheadBytes = 4 << 20;
+    std::size_t bytes = 0;
+    for (ReadBack& readBack : _readingBack) {
+        bytes += readBack.texture->bytes();
+        if (bytes > kReadAheadBytes && &readBack != &_readingBack.front()) break;
         if (!readBack.image.valid())
             readBack.image = startWorker(
                 [file = readBack.texture->_file, read = readBack.texture->_read] { return readAgain(file, read); });
@@ -306,10 +313,14 @@ void TextureCache::startReadingBack() {
 void TextureCache::readBackBeneath() {
     if (_below.empty()) return;
     const auto& [used, shown] = _below.back();
+    std::vector<Texture*> toRead;
     for (const auto& [file, texture] : _textures) {
         if (texture && texture->isSetAside() && used.contains(texture) && shown.contains(texture))
-            queueReadBack(texture);
+            toRead.push_back(texture);
     }
+    // The largest first, so that the last decoded copy, held on top of all the others read back, is a small one.
+    std::ranges::stable_sort(toRead, std::greater{}, &Texture::bytes);
+    for (Texture* texture : toRead) queueReadBack(texture);
     startReadingBack();
 }
 
@@ -351,8 +362,23 @@ void TextureCache::putAside(Texture* texture) {
 std::size_t TextureCache::residentBytes() const {
     std::size_t bytes = 0;
     for (const auto& [file, texture] : _textures) {
-        if (texture && !texture->isSetAside())
-            bytes += static_cast<std::size_t>(texture->size().x * texture->size().y) * 4;
+        if (texture && !texture->isSetAside()) bytes += texture->bytes();
+    }
+    return bytes;
+}
+
+std::vector<const Texture*> TextureCache::resident() const {
+    std::vector<const Texture*> pictures;
+    for (const auto& [file, texture] : _textures) {
+        if (texture && !texture->isSetAside()) pictures.push_back(texture);
+    }
+    return pictures;
+}
+
+std::size_t TextureCache::bytesOnTheirWay() const {
+    std::size_t bytes = 0;
+    for (const ReadBack& next : _readingBack) {
+        if (next.image.valid()) bytes += next.texture->bytes();
     }
     return bytes;
 }
