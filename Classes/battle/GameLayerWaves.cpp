@@ -9,6 +9,7 @@
 #include "data/ParamManager.h"
 #include "data/UserDataManager.h"
 #include "engine/Engine.h"
+#include "scene/ScoreLayer.h"
 #include "services/ToolsUtil.h"
 
 using namespace engine;
@@ -140,6 +141,7 @@ void GameLayer::runEndPhase(float dt) {
         run(sequence(delay(2), call([this] { playFlyOutAnim(); })));
     }
     winTime += dt;
+    ScoreLayer::preparePictures(false);
     if (winTime <= kWinSeconds) return;
     removePlayer();
     stopAllActions();
