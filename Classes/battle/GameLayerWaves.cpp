@@ -9,6 +9,7 @@
 #include "data/ParamManager.h"
 #include "data/UserDataManager.h"
 #include "engine/Engine.h"
+#include "scene/ScoreLayer.h"
 #include "services/ToolsUtil.h"
 
 using namespace engine;
@@ -16,6 +17,8 @@ using namespace engine;
 namespace {
 
 constexpr float kWinSeconds = 4;
+// Ample for the result's pictures to be read on other threads; they are held no longer than they must be.
+constexpr float kResultReadSeconds = 1;
 
 // The distances at which an expedition passes into its next band.
 constexpr std::array<float, 6> kBandEnds{1000, 3000, 8000, 10000, 20000, 25000};
@@ -140,6 +143,7 @@ void GameLayer::runEndPhase(float dt) {
         run(sequence(delay(2), call([this] { playFlyOutAnim(); })));
     }
     winTime += dt;
+    if (winTime > kWinSeconds - kResultReadSeconds) ScoreLayer::preparePictures(false);
     if (winTime <= kWinSeconds) return;
     removePlayer();
     stopAllActions();

@@ -71,15 +71,12 @@ bool LoadingScene::init(int id) {
     // What the battle alone uses makes way again as it ends; the loading screen's own pictures go as it begins.
     textures().startSet();
     m_curSceneId = sceneId = id;
-    // The sheets that the battle shares with the screens beneath are kept. What else those hold and did not show
-    // lies hidden beneath the loading and the battle after it, and so do the hub's backdrop, its buttons' shine, its
-    // stage choice and its lucky draw; they are read again as either ends. Set aside now, they make room for the
-    // battle's pictures as these load.
+    // The sheets that the battle shares with the screens beneath are kept. All else that those hold, shown or not,
+    // lies hidden beneath the loading and the battle after it, and is read again as either ends. Set aside now, it
+    // makes room for the battle's pictures as these load.
     for (const char* sheet : kSharedSheets) frames().addSheet(sheet);
     if (StartCountDownLayer::offersFreeGift()) frames().addSheet("ui/free_item.plist");
-    textures().setAsideHidden();
-    for (const char* picture : {"mainLayerBg.jpg", "animations/anniu.png", "PopUI3.png", "luckydraw.png"})
-        textures().setAsideBeneath(picture);
+    textures().setAsideOthers();
     m_curPlaneLv = PlaneManager::getInstance()->getPlaneLVById(m_curPlaneId);
     m_planeSkillLv = PlaneManager::getInstance()->getPlaneSkillLVById();
     initBg();
@@ -189,8 +186,9 @@ void LoadingScene::runNextScene() {
     Scene* battle = HudLayer::createScene();
     if (!battle) return director().popScene();
     handedOver = true;
-    // What the screens beneath showed makes way for the battle too. It is read back as the battle pauses or shows
-    // its result, and at once if it ends otherwise.
+    // The loading's backdrop is the map's too, which a set below holds: it makes way here with all else outside the
+    // battle's set. What the screens beneath showed is read back as the battle pauses or shows its result, and at
+    // once if it ends otherwise.
     textures().setAsideOthers();
     director().replaceSceneWithFlip(battle, 1);
 }

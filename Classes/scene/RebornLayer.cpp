@@ -5,6 +5,7 @@
 #include "data/ItemIds.h"
 #include "data/UserDataManager.h"
 #include "scene/GuideLayer.h"
+#include "scene/ScoreLayer.h"
 #include "shop/PurchaseLayer.h"
 #include "store/Store.h"
 
@@ -20,6 +21,8 @@ bool RebornLayer::init() {
     setTag(NodeTag::Revive);
     initLayout("PopUI_Reborn.ExportJson", "reborn_layer_root", 1);
     showBalances(item::kReviveCount, item::kSuperReviveCount);
+    // Giving up, or the count running out, opens the result in that very step.
+    every(0, [](float) { ScoreLayer::preparePictures(LoadingScene::isExpedition()); });
 
     if (!LoadingScene::isExpedition() && !UserDataManager::sharedUserDataManager()->isRebornGuideDone()) {
         addChild(GuideLayer::createWithIdx(this, kReviveGuideStep), HudLayer::kPopupZ);
@@ -69,6 +72,7 @@ void RebornLayer::gameOver() {
 }
 
 void RebornLayer::answer(ReliveChoice choice) {
+    if (choice != ReliveChoice::GiveUp) ScoreLayer::setAsidePictures();
     HudLayer::getInstance()->showGameReliveCB(choice);
     // Only now: giving up pauses the HUD again, which would freeze a removal that had been started.
     removerSelf();

@@ -1,6 +1,8 @@
 #include "scene/ScoreLayer.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "battle/GameLayer.h"
 #include "battle/HudLayer.h"
@@ -19,6 +21,13 @@ namespace {
 
 constexpr int kChestGuideStep = 31;
 constexpr int kDistanceZ = 5;
+
+// What the result shows beside the sheets that the battle holds: its own sheet, the banner, the summary's figures and,
+// last, an expedition's distance.
+constexpr std::array kPictures{
+    "result.png",      "animations/zdjs.png", "fonts/result_score.png", "fonts/result_gold.png",
+    "GUI/num_big.png", "ui/new_distance.png"};
+constexpr std::size_t kDistancePictures = 2;
 
 bool awaitsChestGuide() {
     return !LoadingScene::isExpedition() && !UserDataManager::sharedUserDataManager()->isBuyPlaneGuideDone();
@@ -79,6 +88,16 @@ bool ScoreLayer::init(HudLayer* hud, bool won, bool expedition, int distance) {
     listener.began = std::bind_front(&ScoreLayer::onTouchBegan, this);
     listenToTouches(listener);
     return true;
+}
+
+bool ScoreLayer::preparePictures(bool expedition) {
+    // One at a time, so that no step takes up more than one.
+    const auto pictures = std::span(kPictures).first(kPictures.size() - (expedition ? 0 : kDistancePictures));
+    return std::ranges::all_of(pictures, [](const char* picture) { return textures().prepare(picture); });
+}
+
+void ScoreLayer::setAsidePictures() {
+    for (const char* picture : kPictures) textures().setAside(picture);
 }
 
 void ScoreLayer::initBanner(Outcome outcome) {

@@ -23,6 +23,11 @@ public:
         return engine::make<ScoreLayer>(hud, won, expedition, distance);
     }
     bool init(HudLayer* hud, bool won, bool expedition, int distance);
+    // Called each step once the battle's end is near, so that the result opens without reading its pictures: they are
+    // decoded on other threads and taken up one a step. True once all are there.
+    static bool preparePictures(bool expedition);
+    // Lets them go again, for a battle that goes on after all.
+    static void setAsidePictures();
     void removeSelf() { removeFromParent(); }
 
     // ---- The chests

@@ -263,8 +263,8 @@ void SelectLayer::onEnter() {
 void SelectLayer::onExit() {
     textures().setAsideBeneath(kRouteSheet);
     for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
-        const Texture* picture = sceneries[chapter - 1]->getPicture().texture;
-        if (picture && !picture->isSetAside()) textures().setAsideBeneath(sceneryOf(chapter));
+        // One already set aside may still be on its way back, asked for as the map last looked about it.
+        if (sceneries[chapter - 1]->getPicture().texture) textures().setAsideBeneath(sceneryOf(chapter));
     }
 }
 

@@ -1,5 +1,5 @@
-"""PopUI5: the pictures of the popups over a battle and of the result screen, with those of the shared sheets that
-show over a battle too (see interface/over_battle.py), and the result's figures."""
+"""PopUI5: the pictures of the popups over a battle, with those of the shared sheets that show over a battle too (see
+interface/over_battle.py); and the result screen's own sheet and figures, which the battle reads only as its end nears."""
 import numpy as np
 
 from interface import controls, icons, offers
@@ -108,6 +108,8 @@ def pictures(out):
     out.sheet("PopUI5.plist", {
         **over_battle({**controls.pictures(), **icons.pictures(), **offers.pictures()}),
         **{frame: painted(244, 104, choice_words, *row) for frame, row in CHOICES.items()},
+    })
+    out.sheet("result.plist", {
         "button_tip.png": painted(96, 70, tip_button, .8),
         "button_tip_down.png": painted(96, 70, tip_button, 1.7),
         "result_shade.png": shade(),

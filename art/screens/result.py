@@ -85,7 +85,7 @@ def layout(out):
                   insets=SHADE_INSETS)
     crest = image("crest", "result_crest.png", (320, 876), anchor=(.5, .13))
     write_layout(out, "PopUI_Win.ExportJson", half("root", [shade, crest, chest_half(), summary_half()]),
-                 timelines={"open": timeline(.4, {"main_bg": [pose(0, opacity=0), pose(.4)]})},
+                 ["result.plist"], timelines={"open": timeline(.4, {"main_bg": [pose(0, opacity=0), pose(.4)]})},
                  shared=over_battle.SHEETS)
 
 

@@ -181,7 +181,7 @@ bool TextureCache::prepare(const std::string& file) {
     if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready || _uploadedThisStep > 0)
         return false;
     // It counts into the set of the screen that asks for it, which need not be the running one yet.
-    if (const Texture* texture = take(file)) _uploadedThisStep += bytesOf(*texture);
+    if (const Texture* texture = take(file)) _uploadedThisStep += texture->bytes();
     return true;
 }
 
@@ -279,6 +279,9 @@ void TextureCache::endSet() {
     // hold up that frame as long again, and the pixels of every picture on the way to the driver at the same time.
     std::vector<std::pair<Texture*, std::future<std::optional<Image>>>> reads;
     std::vector<Texture*> onTheirWay;  // since the screen above paused
+    // What was still waiting for its turn to be decoded is read with the rest.
+    std::erase_if(_readingBack,
+                  [&](const ReadBack& next) { return !next.image.valid() && shown.contains(next.texture); });
     for (const auto& [file, texture] : _textures) {
         if (!texture || !texture->isSetAside() || !_used.contains(texture)) continue;
         if (!shown.contains(texture)) {
@@ -301,11 +304,15 @@ void TextureCache::endSets() {
     endSet();
 }
 
-// A few are decoded ahead of their turn, so that a step seldom waits for one and little is held on the way.
+// A few are decoded ahead of their turn, so that a step seldom waits for one. Each decoded copy is held until its
+// turn, on top of all that is resident, so only so many bytes of them are on their way at once: small pictures come
+// several at a time, a large one alone.
 void TextureCache::startReadingBack() {
-    constexpr std::size_t kReadAhead = 3;
-    for (std::size_t next = 0; next < std::min(kReadAhead, _readingBack.size()); ++next) {
-        ReadBack& readBack = _readingBack[next];
+    constexpr std::size_t kReadAheadBytes = 4 << 20;
+    std::size_t bytes = 0;
+    for (ReadBack& readBack : _readingBack) {
+        bytes += readBack.texture->bytes();
+        if (bytes > kReadAheadBytes && &readBack != &_readingBack.front()) break;
         if (!readBack.image.valid())
             readBack.image = startWorker(
                 [file = readBack.texture->_file, read = readBack.texture->_read] { return readAgain(file, read); });
@@ -315,15 +322,16 @@ void TextureCache::startReadingBack() {
 bool TextureCache::readBackBeneath() {
     if (_below.empty()) return true;
     const auto& [used, shown] = _below.back();
-    bool back = true;
+    std::vector<Texture*> toRead;
     for (const auto& [file, texture] : _textures) {
-        if (texture && texture->isSetAside() && used.contains(texture) && shown.contains(texture)) {
-            queueReadBack(texture);
-            back = false;
-        }
+        if (texture && texture->isSetAside() && used.contains(texture) && shown.contains(texture))
+            toRead.push_back(texture);
     }
+    // The largest first, so that the last decoded copy, held on top of all the others read back, is a small one.
+    std::ranges::stable_sort(toRead, std::greater{}, &Texture::bytes);
+    for (Texture* texture : toRead) queueReadBack(texture);
     startReadingBack();
-    return back;
+    return toRead.empty();
 }
 
 bool TextureCache::isReadingBack(const Texture* texture) const {
@@ -344,7 +352,7 @@ void TextureCache::readBackNext() {
     startReadingBack();
     while (!_readingBack.empty()) {
         const auto& [texture, image] = _readingBack.front();
-        const std::size_t bytes = bytesOf(*texture);
+        const std::size_t bytes = texture->bytes();
         if (!image.valid() || image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         if (_uploadedThisStep > 0 && _uploadedThisStep + bytes > kUploadsAStep) return;
         finishReadingBack(texture);
@@ -376,14 +384,26 @@ void TextureCache::putAside(Texture* texture) {
     texture->setAside();
 }
 
-std::size_t TextureCache::bytesOf(const Texture& texture) {
-    return static_cast<std::size_t>(texture.size().x * texture.size().y) * 4;
-}
-
 std::size_t TextureCache::residentBytes() const {
     std::size_t bytes = 0;
     for (const auto& [file, texture] : _textures) {
-        if (texture && !texture->isSetAside()) bytes += bytesOf(*texture);
+        if (texture && !texture->isSetAside()) bytes += texture->bytes();
+    }
+    return bytes;
+}
+
+std::vector<const Texture*> TextureCache::resident() const {
+    std::vector<const Texture*> pictures;
+    for (const auto& [file, texture] : _textures) {
+        if (texture && !texture->isSetAside()) pictures.push_back(texture);
+    }
+    return pictures;
+}
+
+std::size_t TextureCache::bytesOnTheirWay() const {
+    std::size_t bytes = 0;
+    for (const ReadBack& next : _readingBack) {
+        if (next.image.valid()) bytes += next.texture->bytes();
     }
     return bytes;
 }

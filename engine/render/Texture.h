@@ -29,6 +29,8 @@ public:
     // Binds it for drawing, reading its pixels back first if they were set aside.
     void bind();
     Vec2 size() const { return _size; }
+    // What its pixels take while resident.
+    std::size_t bytes() const { return static_cast<std::size_t>(_size.x * _size.y) * 4; }
     // Filtering is always linear; the edges are clamped unless this is called.
     void repeatVertically();
     // Replaces the pixels of a part, given from the top left.
@@ -103,6 +105,8 @@ public:
     // time if it was set aside; a step takes up only so many that other threads decoded. It counts into a set only
     // once it is loaded or drawn.
     bool prepare(const std::string& file);
+    // The pixels of the pictures being decoded, or decoded and waiting, to be read back a step at a time.
+    std::size_t bytesOnTheirWay() const;
     // How many pictures a step or frame has decoded, or waited for as another thread decoded them.
     int decodesWaitedFor() const { return _decodesWaitedFor; }
     // Counts a texture into the running set, reading it back if it was set aside.
@@ -111,7 +115,8 @@ public:
     void draw(Texture* texture);
     // Starts a frame's count of what it draws.
     void beginFrame() { _drawn.clear(); }
-    // The pixels that the driver holds for these pictures.
+    // The pictures whose pixels the driver holds, and what those take.
+    std::vector<const Texture*> resident() const;
     std::size_t residentBytes() const;
     // Takes a picture out of the running set, and sets it aside unless a set below holds it.
     void setAside(std::string_view file);
@@ -143,7 +148,6 @@ private:
     std::optional<Image> await(std::future<std::optional<Image>>& image);
     // Decodes a picture that is not cached, or takes it up from its reading ahead, and caches it.
     Texture* take(std::string_view file);
-    static std::size_t bytesOf(const Texture& texture);
     void note(Texture* texture);
     void putAside(Texture* texture);
     void finishReadingBack(Texture* texture);

@@ -190,6 +190,7 @@ TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeI
     ASSERT_TRUE(until([&] { return decodedWhileStepping([&] { return bool(thirdScenery->getPicture()); }); }, 30));
     const Texture* hiddenChapter = thirdScenery->getPicture().texture;
     const std::size_t mapBytes = textures().residentBytes();
+    const Texture* mapBackdrop = textures().load("ui/select_main_bg.jpg");  // the largest picture that it shows
     // The stage's story, drawn as it shows over the map, starts the battle.
     tap("btn_start");
     for (int line = 0; line < 2; ++line) {
@@ -198,15 +199,43 @@ TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeI
         tap({320, 480});
     }
     step();
-    EXPECT_TRUE(hiddenChapter->isSetAside() && shownChapter->isSetAside()) << "while loading";
-    ASSERT_TRUE(until([] { return GameLayer::getInstance() && field().getIsStart(); }, 10));
+    // As the loading begins it holds its own pictures and what the battle keeps of the shared sheets, nothing else.
+    const std::vector<const Texture*> heldWhileLoading = textures().resident();
+    const std::array<const Texture*, 2> loadingScreen{mapBackdrop, textures().load("effect/loading.pvr.ccz")};
+    // Neither scenery comes back while the loading and the battle hold their own, not even one that the map asked
+    // for as the loading began.
+    bool sceneryResident = false;
+    ASSERT_TRUE(until(
+        [&] {
+            return decodedWhileStepping([&] {
+                sceneryResident |= !hiddenChapter->isSetAside() || !shownChapter->isSetAside();
+                return GameLayer::getInstance() && field().getIsStart();
+            });
+        },
+        10));
     screenshot();
-    EXPECT_TRUE(hiddenChapter->isSetAside() && shownChapter->isSetAside());
+    EXPECT_FALSE(sceneryResident);
+    const std::vector<const Texture*> heldInBattle = textures().resident();  // the shared sheets among them
+    for (const Texture* picture : heldWhileLoading) {
+        if (!std::ranges::count(loadingScreen, picture))
+            EXPECT_TRUE(std::ranges::count(heldInBattle, picture)) << picture->size().x << "x" << picture->size().y;
+    }
 
+    // What comes back in the pause is decoded on top of all that the battle holds, so one large picture at a time.
     tap("btn_pause");
     ASSERT_TRUE(until("PauseLayer", 1));
-    EXPECT_TRUE(until([&] { return decodedWhileStepping([&] { return !shownChapter->isSetAside(); }); }, 30))
+    std::size_t mostOnTheirWay = 0;
+    EXPECT_TRUE(until(
+        [&] {
+            return decodedWhileStepping([&] {
+                mostOnTheirWay = std::max(mostOnTheirWay, textures().bytesOnTheirWay());
+                return !shownChapter->isSetAside();
+            });
+        },
+        30))
         << "read back while paused";
+    EXPECT_GT(mostOnTheirWay, 0u);
+    EXPECT_LE(mostOnTheirWay, mapBackdrop->bytes());
     EXPECT_TRUE(hiddenChapter->isSetAside()) << "while the battle holds its own";
     tap("pause_btn_exit");
     ASSERT_TRUE(until("SelectLayer", 1));

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "OverlayTest.h"
 #include "data/UserDataManager.h"
 #include "scene/ResultRules.h"
@@ -58,6 +61,16 @@ protected:
             for (auto& [icon, amount] : held) amount += frames().find(icon).rect.origin == shown ? count : 0;
         }
         return held;
+    }
+
+    // Steps at the pace of a window's frames, in which the other threads decode.
+    bool pacedUntil(const std::function<bool()>& condition, double seconds) {
+        return until(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(12));
+                return condition();
+            },
+            seconds);
     }
 
     static std::string tipOn(std::string_view button) {
@@ -269,6 +282,52 @@ TEST_F(Result, OnlyALongerExpeditionIsANewBest) {
         tap("btn_restart");
         ASSERT_TRUE(until("MainLayer", 0.1));
     }
+}
+
+// The result's pictures are read on other threads while the battle's end draws near: after the last wave, and while
+// the revive waits for an answer. No step waits for what the result shows, in the first battle or in one after them,
+// when those pictures had been set aside, in the summary after the chests, or at an expedition's end.
+TEST_F(Result, OpensWithoutAStepThatWaitsForItsPictures) {
+    launchToHub();
+    const std::pair<int, bool> endings[] = {{0, true}, {0, false}, {0, true}, {kExpeditionSceneId, false}};
+    for (const auto& [sceneId, won] : endings) {
+        SCOPED_TRACE(testing::Message() << "scene " << sceneId << (won ? ", won" : ", lost"));
+        UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, sceneId + 1);
+        enterBattle(sceneId, sceneId == kExpeditionSceneId ? GameType::Expedition : GameType::Stage);
+        awaitPlay();
+        _SceneInfo quiet = *field().getSceneInfo();
+        if (won) {  // the last wave is gone
+            quiet.norWaveCount = quiet.lastWaveCount = 0;
+            field().setSceneInfo(&quiet);
+            field().removeBulletAndEnmeys();
+        } else {
+            beShotDown();
+        }
+        const int waited = textures().decodesWaitedFor(), late = Texture::lateRestores();
+        ASSERT_TRUE(pacedUntil([] { return find("ScoreLayer"); }, 10));
+        screenshot();
+        if (won) tap(kMiddleChest);
+        ASSERT_TRUE(until("btn_plane", 8));
+        screenshot();
+        EXPECT_EQ(textures().decodesWaitedFor(), waited);
+        EXPECT_EQ(Texture::lateRestores(), late);
+        tap("btn_plane");
+        ASSERT_TRUE(until("MainLayer", 0.1));
+    }
+}
+
+// What the revive read for the result makes way again once the plane flies on.
+TEST_F(Result, ARevivedPlaneLetsTheResultsPicturesGo) {
+    give(item::kReviveCount, 1);
+    enterBattle();
+    awaitPlay();
+    const std::size_t held = textures().residentBytes();
+    beShotDown();
+    const auto grown = [&] { return textures().residentBytes() > held; };
+    EXPECT_TRUE(pacedUntil(grown, 2));
+    tap("btn_left");
+    ASSERT_TRUE(until([] { return !find("RebornLayer"); }, 5));
+    EXPECT_EQ(textures().residentBytes(), held);
 }
 
 }  // namespace
