@@ -92,9 +92,15 @@ HudLayer::~HudLayer() {
 }
 
 void HudLayer::onExit() {
-    // The screen beneath gets its pictures back before it is drawn; on closing, nothing is drawn again.
-    if (director().getSceneCount() == 0) return;
-    textures().endSet();
+    // The screen beneath gets its pictures back before it is drawn; on closing, nothing is drawn again. Going straight
+    // to the bottom screen, what the screens between held stays set aside.
+    const std::size_t beneath = director().getSceneCount();
+    if (beneath == 0) return;
+    if (beneath == 1) {
+        textures().endSets();
+    } else {
+        textures().endSet();
+    }
     // The battle's models go once its nodes have; the next battle reads them again as it loads.
     director().afterThisStep([] {
         models().releaseUnused();

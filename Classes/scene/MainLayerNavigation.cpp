@@ -8,6 +8,7 @@
 #include "scene/PlaneMissionLayer.h"
 #include "scene/PlaneSettingLayer.h"
 #include "scene/PlaneUpdateLayer.h"
+#include "scene/Popup.h"
 #include "scene/ScoreLayer.h"
 #include "scene/SelectLayer.h"
 #include "services/PlatBridge.h"
@@ -101,7 +102,9 @@ void MainLayer::touchStageButton(Ref*, TouchEventType type) {
     if (type != TouchEventType::Ended || !checkPlaneOwnedOrOffer() || m_startGame) return;
     LoadingScene::_curGameType = GameType::Stage;
     LoadingScene::m_curPlaneId = UserDataManager::sharedUserDataManager()->getSelectPlaneId();
-    director().pushScene(SelectLayer::scene());
+    // The entry's sequence would open its popup now, and again as the hub shows after the map.
+    stopTimer("entered");
+    popup::leaveOnceReady(this, SelectLayer::prepareToOpen, [] { director().pushScene(SelectLayer::scene()); });
     m_startGame = true;
 }
 

@@ -1,5 +1,7 @@
 #include "scene/Popup.h"
 
+#include <limits>
+
 #include "engine/Engine.h"
 #include "services/GameGUIReader.h"
 #include "shop/PurchaseLayer.h"
@@ -27,6 +29,22 @@ Widget* addCentredLayout(Node* parent, const char* file, int z) {
 
 bool isTap(TouchEventType type) {
     return type == TouchEventType::Ended && !PurchaseLayer::getCurPurchaseLayer();
+}
+
+void leaveOnceReady(Node* screen, std::function<bool()> ready, std::function<void()> leave) {
+    constexpr int kMostSteps = 24;
+    if (screen->getChildByName("leaving")) return;
+    Node* waiting = screen->addChild(Node::create(), std::numeric_limits<int>::max());
+    waiting->setName("leaving");
+    waiting->swallowTouches();
+    director().input().cancelTouches();  // as a change of screen does: a finger already down starts nothing either
+    auto tryToLeave = [waiting, ready = std::move(ready), leave = std::move(leave), steps = 0]() mutable {
+        if (!ready() && ++steps < kMostSteps) return false;
+        leave();
+        waiting->removeFromParent();
+        return true;
+    };
+    if (!tryToLeave()) waiting->every(0, [tryToLeave = std::move(tryToLeave)](float) mutable { tryToLeave(); });
 }
 
 void unfold(Node* node, float delaySeconds) {

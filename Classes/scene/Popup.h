@@ -1,6 +1,8 @@
 // What the screens and popups have in common: dimming, centred layouts and unfolding.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -30,6 +32,12 @@ engine::Widget* bind(const engine::Node* parent, std::string_view name, Owner* o
 
 // A release that may be acted on. A purchase shuts out new touches, but not a finger that was down before it began.
 bool isTap(engine::TouchEventType type);
+
+// For a screen that gives way to another once the pictures that the other shows first have been decoded on other
+// threads: lets go of the fingers that are down, keeps every touch from the screen, which goes on moving, and calls
+// `leave` in the first step in which `ready` holds, or after 0.4 s on a slow machine, whose step then waits for the
+// rest.
+void leaveOnceReady(engine::Node* screen, std::function<bool()> ready, std::function<void()> leave);
 
 // Opens a node from the horizontal line through its anchor, in 0.3 s.
 void unfold(engine::Node* node, float delaySeconds = 0);

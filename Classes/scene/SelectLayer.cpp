@@ -37,6 +37,11 @@ constexpr Color kNotReached{105, 105, 105};
 constexpr char kBackground[] = "ui/select_main_bg.jpg";
 constexpr char kPackOpened[] = "chaozhi-open";
 constexpr char kRouteSheet[] = "ui/select_map.png";  // the stages, their plates and the chapters' titles
+constexpr char kMarker[] = "ui/select_target.png";
+constexpr char kClearedBar[] = "lan.png";
+// The view, at most 1386 high with the selected stage some way up it, reaches no further than this many chapters
+// either side of the stage's own, with the room that a scenery whose picture is not known yet is taken to fill.
+constexpr int kChaptersInViewAside = 2;
 
 std::string sceneryOf(int chapter) {
     return fmt::format("ui/select_chapter_{}.png", chapter);
@@ -100,8 +105,21 @@ bool SelectLayer::init() {
     if (record->getGuideIdx() == 3) addChild(GuideLayer::createWithIdx(this, 4), popup::kZOrder);
     initTuhaoGift();
     every(0, [this](float) { keepSceneryNearView(); });  // which takes up what has been decoded since
-    textures().setAsideOthers();
     return true;
+}
+
+bool SelectLayer::prepareToOpen() {
+    const int passed = std::min(UserDataManager::sharedUserDataManager()->getPassId(), kStageCount);
+    const int chapter = chapterOf(std::min(passed + 1, kStageCount));
+    std::vector<std::string> pictures{kBackground, kRouteSheet, kMarker};
+    if (passed > 0) pictures.emplace_back(kClearedBar);
+    for (int near = std::max(chapter - kChaptersInViewAside, 1);
+         near <= std::min(chapter + kChaptersInViewAside, kChapterCount); ++near) {
+        pictures.push_back(sceneryOf(near));
+    }
+    bool ready = true;
+    for (const std::string& picture : pictures) ready = textures().prepare(picture) && ready;
+    return ready;
 }
 
 void SelectLayer::initBackground() {
@@ -119,7 +137,7 @@ void SelectLayer::initMap() {
     scrollView->setContentSize(visibleSize());
     scrollView->onScroll(this, &SelectLayer::scrollViewEvent);
 
-    marker = scrollView->addChild(Sprite::create("ui/select_target.png"), 100);
+    marker = scrollView->addChild(Sprite::create(kMarker), 100);
     marker->setName("marker");
     marker->setVisible(false);
     marker->run(forever(rotateBy(1, 25)));
@@ -229,6 +247,11 @@ void SelectLayer::onEnter() {
     updateInfo();
     scrollToSelected();
     followScroll();
+    if (!holdsOwnPictures) {
+        // Now that it has what it shows, what the hub beneath holds makes way.
+        textures().setAsideOthers();
+        holdsOwnPictures = true;
+    }
 
     selectionReady = false;
     touchStarButton(stageButtons[selectedStage - 1], TouchEventType::Ended);
@@ -273,7 +296,7 @@ void SelectLayer::updateIcon() {
         button->child("img_next")->setVisible(!cleared);
         button->child("img_cleared")->setVisible(cleared);
         partOfStage<Node>(button->getParent(), "trail", stage)->setVisible(cleared);
-        if (cleared) progressBars[stage - 1]->setPicture("lan.png");
+        if (cleared) progressBars[stage - 1]->setPicture(kClearedBar);
     }
 }
 
@@ -370,7 +393,10 @@ void SelectLayer::touchTiliBuyBigButton(Ref*, TouchEventType type) {
 }
 
 void SelectLayer::touchBackButton(Ref*, TouchEventType type) {
-    if (type == TouchEventType::Ended) director().popScene();
+    // The hub comes back as it was once what it showed has been read back.
+    if (type != TouchEventType::Ended) return;
+    popup::leaveOnceReady(
+        this, [] { return textures().readBackBeneath(); }, [] { director().popScene(); });
 }
 
 void SelectLayer::touchSkillButton(Ref*, TouchEventType type) {

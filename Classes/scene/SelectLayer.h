@@ -15,6 +15,9 @@ public:
     static engine::Scene* scene();
     static SelectLayer* create() { return engine::make<SelectLayer>(); }
     bool init();
+    // Decodes on other threads what the map shows as it opens, for the screen that opens it: true once all of it is
+    // ready to be drawn.
+    static bool prepareToOpen();
 
     // The first tap on a stage selects it, the second starts it.
     void touchStarButton(engine::Ref* sender, engine::TouchEventType type);
@@ -58,8 +61,9 @@ private:
 
     int passedId = 0;
     int selectedStage = 1;
-    bool selectionReady = false;  // false while the map makes its own selection, which must start nothing
-    bool placingView = false;     // while the view jumps to the selected stage, by way of the top
+    bool selectionReady = false;    // false while the map makes its own selection, which must start nothing
+    bool placingView = false;       // while the view jumps to the selected stage, by way of the top
+    bool holdsOwnPictures = false;  // once what the hub holds has made way
 
     engine::ScrollView* scrollView = nullptr;
     float lastInnerY = 0;

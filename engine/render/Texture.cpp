@@ -139,6 +139,12 @@ Texture* TextureCache::load(std::string_view file) {
         reuse(cached->second);
         return cached->second;
     }
+    Texture* texture = take(file);
+    reuse(texture);
+    return texture;
+}
+
+Texture* TextureCache::take(std::string_view file) {
     std::optional<Image> image;
     if (const auto ahead = _readingAhead.find(file); ahead != _readingAhead.end()) {
         image = await(ahead->second);
@@ -149,7 +155,6 @@ Texture* TextureCache::load(std::string_view file) {
     if (!image) reportMissing(file, "not a picture");
     Texture* texture = _textures[std::string(file)] = image ? Texture::create(*image) : nullptr;
     if (texture) texture->_file = file;
-    reuse(texture);
     return texture;
 }
 
@@ -173,8 +178,10 @@ bool TextureCache::prepare(const std::string& file) {
         readAhead(file);
         return false;
     }
-    if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    load(file);
+    if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready || _uploadedThisStep > 0)
+        return false;
+    // It counts into the set of the screen that asks for it, which need not be the running one yet.
+    if (const Texture* texture = take(file)) _uploadedThisStep += texture->bytes();
     return true;
 }
 
@@ -292,7 +299,9 @@ void TextureCache::endSet() {
 }
 
 void TextureCache::endSets() {
-    while (!_below.empty()) endSet();
+    // Only the bottom set's pictures are read back: what the screens between held goes with them.
+    if (_below.size() > 1) _below.erase(_below.begin() + 1, _below.end());
+    endSet();
 }
 
 // A few are decoded ahead of their turn, so that a step seldom waits for one. Each decoded copy is held until its
@@ -310,8 +319,8 @@ void TextureCache::startReadingBack() {
     }
 }
 
-void TextureCache::readBackBeneath() {
-    if (_below.empty()) return;
+bool TextureCache::readBackBeneath() {
+    if (_below.empty()) return true;
     const auto& [used, shown] = _below.back();
     std::vector<Texture*> toRead;
     for (const auto& [file, texture] : _textures) {
@@ -322,6 +331,7 @@ void TextureCache::readBackBeneath() {
     std::ranges::stable_sort(toRead, std::greater{}, &Texture::bytes);
     for (Texture* texture : toRead) queueReadBack(texture);
     startReadingBack();
+    return toRead.empty();
 }
 
 bool TextureCache::isReadingBack(const Texture* texture) const {
@@ -333,12 +343,21 @@ void TextureCache::queueReadBack(Texture* texture) {
 }
 
 void TextureCache::readBackNext() {
-    // Only a picture already decoded is taken up, so that no step waits for one.
+    // Only a picture already decoded is taken up, so that no step waits for one, and small ones several at a time.
+    constexpr std::size_t kUploadsAStep = 4 << 20;
+    _uploadedThisStep = 0;
+    std::erase_if(_droppedReads, [](const auto& image) {
+        return image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     startReadingBack();
-    if (_readingBack.empty()) return;
-    const auto& image = _readingBack.front().image;
-    if (image.valid() && image.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        finishReadingBack(_readingBack.front().texture);
+    while (!_readingBack.empty()) {
+        const auto& [texture, image] = _readingBack.front();
+        const std::size_t bytes = texture->bytes();
+        if (!image.valid() || image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (_uploadedThisStep > 0 && _uploadedThisStep + bytes > kUploadsAStep) return;
+        finishReadingBack(texture);
+        _uploadedThisStep += bytes;
+    }
 }
 
 void TextureCache::finishReadingBack(Texture* texture) {
@@ -354,8 +373,14 @@ void TextureCache::finishReadingBack(Texture* texture) {
 }
 
 void TextureCache::putAside(Texture* texture) {
-    // A picture on its way back is dropped from the line, once its decoding has ended.
-    std::erase_if(_readingBack, [&](const ReadBack& next) { return next.texture == texture; });
+    // A picture on its way back is dropped from the line; its decoding is let end on its own, since waiting for it
+    // here holds up the step.
+    const auto dropped =
+        std::ranges::find(_readingBack, texture, [](const ReadBack& next) { return next.texture.get(); });
+    if (dropped != _readingBack.end()) {
+        if (dropped->image.valid()) _droppedReads.push_back(std::move(dropped->image));
+        _readingBack.erase(dropped);
+    }
     texture->setAside();
 }
 

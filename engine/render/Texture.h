@@ -87,13 +87,14 @@ public:
     // Sets aside what only this one used, and reads back whatever of the set below was set aside: what the screen
     // beneath showed as the set started at once, the rest a picture a step.
     void endSet();
-    // Ends every set: for the screen at the bottom, as it shows again.
+    // Ends every set: for the screen at the bottom, as it shows again. Only what it showed is read back.
     void endSets();
-    // Reads back the next picture given back a step at a time, once it has been decoded.
+    // Reads back what comes next of the pictures given back a step at a time, once decoded: one, or a few small ones.
+    // Called as each step begins.
     void readBackNext();
     // Starts reading back, a picture a step, what the screen beneath showed as the running set started: for a screen
-    // that may soon give way to it.
-    void readBackBeneath();
+    // that may soon give way to it. True once all of it is back.
+    bool readBackBeneath();
     // Takes in a texture that was made from a file in some other way, such as a model's, which `read` gives again.
     // It is counted into the running set, and set aside and read back as the pictures are.
     void adopt(std::string_view file, Texture* texture, Texture::Reader read);
@@ -101,7 +102,8 @@ public:
     void forget(const Texture* texture);
     // For a picture that the screen is coming to: true once it can be drawn without waiting for it. Until then it is
     // decoded on another thread, then loaded here if it never was, or read back with those given back a step at a
-    // time if it was set aside.
+    // time if it was set aside; a step takes up only so many that other threads decoded. It counts into a set only
+    // once it is loaded or drawn.
     bool prepare(const std::string& file);
     // The pixels of the pictures being decoded, or decoded and waiting, to be read back a step at a time.
     std::size_t bytesOnTheirWay() const;
@@ -135,11 +137,17 @@ private:
     // For each set below the running one: what it used, and what the last frame showed as the next one started.
     std::vector<std::pair<std::set<const Texture*>, std::set<const Texture*>>> _below;
     std::deque<ReadBack> _readingBack;
+    std::vector<std::future<std::optional<Image>>> _droppedReads;  // until their decoding ends
     int _decodesWaitedFor = 0;
+    // The pixels of the pictures decoded on other threads that this step has taken up, whose upload and survey take
+    // some milliseconds for a big one.
+    std::size_t _uploadedThisStep = 0;
 
     // Each counts into the decodes waited for when it holds up the caller.
     std::optional<Image> readHere(std::string_view file, Texture::Reader read = nullptr);
     std::optional<Image> await(std::future<std::optional<Image>>& image);
+    // Decodes a picture that is not cached, or takes it up from its reading ahead, and caches it.
+    Texture* take(std::string_view file);
     void note(Texture* texture);
     void putAside(Texture* texture);
     void finishReadingBack(Texture* texture);

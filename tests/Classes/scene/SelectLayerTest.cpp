@@ -6,6 +6,7 @@
 
 #include "data/UserDataManager.h"
 #include "engine/render/Texture.h"
+#include "scene/MainLayer.h"
 #include "support/FromHubTest.h"
 
 using namespace engine;
@@ -167,6 +168,62 @@ TEST_P(StageMapAtHeight, HoldsOnlyTheSceneryNearItsViewAndHasItReadyAheadOfAFlin
     EXPECT_LE(mostHeld, 7);
     screenshot();
     EXPECT_EQ(Texture::lateRestores(), late);
+}
+
+// The map opens a few steps after the stages button is released, once what it shows first has been decoded on other
+// threads, and the hub comes back once what it showed has been read back: no step waits for a picture either way, the
+// first time or after, and touches meanwhile start nothing.
+TEST_P(StageMapAtHeight, OpensAndClosesWithoutAStepThatWaitsForAPicture) {
+    // At the pace of a slow window's frames, in which the other threads decode, however busy the machine.
+    const auto paced = [this](const std::function<void()>& touchOrStep) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        touchOrStep();
+    };
+    const auto pacedTap = [&](Vec2 point) {
+        paced([&] { down(point); });
+        paced([&] { up(point); });
+    };
+    const auto pacedUntil = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 60; ++frame) {
+            if (done()) return true;
+            paced([this] { step(); });
+        }
+        return done();
+    };
+    for (const int passed : {0, 21, 47}) {
+        SCOPED_TRACE(passed);
+        set(saved::kPassId, passed);
+        set(saved::kPopUnlock, true);
+        launchToHub();
+        screenshot();
+        const int waited = textures().decodesWaitedFor(), late = Texture::lateRestores();
+        const auto stamina = savedStamina();
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            const Node *stages = find("btn_mode_2"), *skills = find("btn_skill");
+            ASSERT_TRUE(stages && skills);
+            pacedTap(centreOf(*stages));
+            pacedTap(centreOf(*skills));
+            ASSERT_TRUE(pacedUntil([] { return find<SelectLayer>() != nullptr; }));
+            for (int frame = 0; frame < 30; ++frame) paced([this] { step(); });
+            screenshot();
+            EXPECT_TRUE(isHeld(sceneries()[std::min(passed, 47) / 4]));
+
+            const Node *back = find("btn_back"), *start = find("btn_start");
+            ASSERT_TRUE(back && start);
+            const Vec2 startAt = centreOf(*start);
+            pacedTap(centreOf(*back));
+            pacedTap(startAt);
+            ASSERT_TRUE(pacedUntil([] { return MainLayer::running() && !find<SelectLayer>(); }));
+            for (int frame = 0; frame < 30; ++frame) paced([this] { step(); });
+            screenshot();
+            EXPECT_FALSE(find("PlaneUpdateLayer")) << "tapped as the map was opening";
+        }
+        EXPECT_EQ(savedStamina(), stamina) << "the start was tapped as the map was closing";
+        EXPECT_EQ(textures().decodesWaitedFor(), waited);
+        EXPECT_EQ(Texture::lateRestores(), late);
+        close();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, StageMapAtHeight, testing::Values(960, 1386));

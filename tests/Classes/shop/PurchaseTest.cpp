@@ -112,15 +112,16 @@ TEST_F(Purchase, ASecondFingerNeitherLosesGoldNorLeavesTheScreenBlocked) {
         wait(1);
     };
     store::give(kGold, 1000);
+    // The buy is released first, and the stage map opens once its pictures are ready, after the level is bought.
     pressTogether(centreOf(*find("btn_buy")), centreOf(*find("btn_mode_2")));
     tap("btn_back");
     wait(1);
-    EXPECT_EQ(gold(), 1000);
-    EXPECT_EQ(store::balance(kPlane1Level), 0);
+    EXPECT_EQ(gold(), 500);
+    EXPECT_EQ(store::balance(kPlane1Level), 1);
     EXPECT_EQ(find("PurchaseLayer"), nullptr);
 
     pressTogether(centreOf(*find("btn_buy")), centreOf(*find("btn_mode_1")));
-    EXPECT_EQ(store::balance(kPlane1Level), 1);
+    EXPECT_EQ(store::balance(kPlane1Level), 2);
     EXPECT_EQ(store::balance(kExpeditionMode), 1);
     EXPECT_EQ(find("PurchaseLayer"), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "engine/render/Texture.h"
@@ -155,6 +156,30 @@ TEST_F(Drawing, APictureWhollyBesideTheScreenIsNotDrawnAndCanBeSetAsideWhileItIs
         },
         10));
     EXPECT_EQ(Texture::lateRestores(), late);
+}
+
+// Sets nest as screens do: the bottom one, one over it that holds pictures of its own, and one over that. Going from
+// the top straight back to the bottom, what the bottom one showed is read back at once and what the one between
+// showed is not read at all.
+TEST_F(Drawing, EndingEverySetReadsBackOnlyWhatTheBottomOneShowed) {
+    writePng("green.png", 100, 100, {0, 255, 0, 255});
+    Sprite* bottom = sprite("red.png", {100, 100});
+    const Texture* bottomPicture = bottom->getPicture().texture;
+    screenshot();
+    textures().startSet();
+    bottom->setVisible(false);
+    const Texture* between = sprite("green.png", {300, 300})->getPicture().texture;
+    textures().setAsideOthers();
+    screenshot();
+    textures().startSet();
+    textures().setAsideOthers();
+    ASSERT_TRUE(bottomPicture->isSetAside() && between->isSetAside());
+
+    std::filesystem::remove(assets.path() / "green.png");  // which reading it back would report
+    textures().endSets();
+    EXPECT_FALSE(bottomPicture->isSetAside());
+    EXPECT_TRUE(between->isSetAside());
+    EXPECT_THAT(missingAssets(), testing::IsEmpty());
 }
 
 class TallDrawing : public Drawing {
