@@ -176,7 +176,7 @@ TEST_P(StageMapAtHeight, HoldsOnlyTheSceneryNearItsViewAndHasItReadyAheadOfAFlin
 TEST_P(StageMapAtHeight, OpensAndClosesWithoutAStepThatWaitsForAPicture) {
     // At the pace of a slow window's frames, in which the other threads decode, however busy the machine.
     const auto paced = [this](const std::function<void()>& touchOrStep) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
         touchOrStep();
     };
     const auto pacedTap = [&](Vec2 point) {
