@@ -217,8 +217,9 @@ TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeI
     EXPECT_FALSE(sceneryResident);
     const std::vector<const Texture*> heldInBattle = textures().resident();  // the shared sheets among them
     for (const Texture* picture : heldWhileLoading) {
-        if (!std::ranges::count(loadingScreen, picture))
+        if (!std::ranges::count(loadingScreen, picture)) {
             EXPECT_TRUE(std::ranges::count(heldInBattle, picture)) << picture->size().x << "x" << picture->size().y;
+        }
     }
 
     // What comes back in the pause is decoded on top of all that the battle holds, so one large picture at a time.
