@@ -289,8 +289,7 @@ void TextureCache::endSet() {
         } else if (isReadingBack(texture)) {
             onTheirWay.push_back(texture);
         } else {
-            reads.emplace_back(
-                texture, startWorker([file = texture->_file, read = texture->_read] { return readAgain(file, read); }));
+            reads.emplace_back(texture, readAgainBeside(*texture));
         }
     }
     for (auto& [texture, read] : reads) texture->restore(await(read));
@@ -313,9 +312,7 @@ void TextureCache::startReadingBack() {
     for (ReadBack& readBack : _readingBack) {
         bytes += readBack.texture->bytes();
         if (bytes > kReadAheadBytes && &readBack != &_readingBack.front()) break;
-        if (!readBack.image.valid())
-            readBack.image = startWorker(
-                [file = readBack.texture->_file, read = readBack.texture->_read] { return readAgain(file, read); });
+        if (!readBack.image.valid()) readBack.image = readAgainBeside(*readBack.texture);
     }
 }
 
@@ -332,6 +329,14 @@ bool TextureCache::readBackBeneath() {
     for (Texture* texture : toRead) queueReadBack(texture);
     startReadingBack();
     return toRead.empty();
+}
+
+std::future<std::optional<Image>> TextureCache::readAgainBeside(const Texture& texture) {
+    return startWorker([file = texture._file, read = texture._read] { return readAgain(file, read); });
+}
+
+std::deque<TextureCache::ReadBack>::iterator TextureCache::findReadBack(const Texture* texture) {
+    return std::ranges::find(_readingBack, texture, [](const ReadBack& next) { return next.texture.get(); });
 }
 
 bool TextureCache::isReadingBack(const Texture* texture) const {
@@ -361,7 +366,7 @@ void TextureCache::readBackNext() {
 }
 
 void TextureCache::finishReadingBack(Texture* texture) {
-    const auto next = std::ranges::find(_readingBack, texture, [](const ReadBack& next) { return next.texture.get(); });
+    const auto next = findReadBack(texture);
     if (next == _readingBack.end()) {
         ++_decodesWaitedFor;
         return texture->restore();
@@ -375,8 +380,7 @@ void TextureCache::finishReadingBack(Texture* texture) {
 void TextureCache::putAside(Texture* texture) {
     // A picture on its way back is dropped from the line; its decoding is let end on its own, since waiting for it
     // here holds up the step.
-    const auto dropped =
-        std::ranges::find(_readingBack, texture, [](const ReadBack& next) { return next.texture.get(); });
+    const auto dropped = findReadBack(texture);
     if (dropped != _readingBack.end()) {
         if (dropped->image.valid()) _droppedReads.push_back(std::move(dropped->image));
         _readingBack.erase(dropped);

@@ -151,6 +151,9 @@ private:
     void note(Texture* texture);
     void putAside(Texture* texture);
     void finishReadingBack(Texture* texture);
+    // Decodes its file again on a worker, as it was first read.
+    static std::future<std::optional<Image>> readAgainBeside(const Texture& texture);
+    std::deque<ReadBack>::iterator findReadBack(const Texture* texture);
     bool isReadingBack(const Texture* texture) const;
     void queueReadBack(Texture* texture);
     void startReadingBack();
