@@ -21,8 +21,11 @@ bool RebornLayer::init() {
     setTag(NodeTag::Revive);
     initLayout("PopUI_Reborn.ExportJson", "reborn_layer_root", 1);
     showBalances(item::kReviveCount, item::kSuperReviveCount);
-    // Giving up, or the count running out, opens the result in that very step.
-    every(0, [](float) { ScoreLayer::preparePictures(LoadingScene::isExpedition()); });
+    // The count running out opens the result in that very step, so its pictures are read as the last number shows.
+    // Not before: most players revive, and those pictures would lie on top of the whole battle while the offer waits.
+    every(0, [this](float) {
+        if (countDown < 1) ScoreLayer::preparePictures(LoadingScene::isExpedition());
+    });
 
     if (!LoadingScene::isExpedition() && !UserDataManager::sharedUserDataManager()->isRebornGuideDone()) {
         addChild(GuideLayer::createWithIdx(this, kReviveGuideStep), HudLayer::kPopupZ);

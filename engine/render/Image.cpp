@@ -89,6 +89,13 @@ std::optional<Image> decodeImage(std::string_view bytes) {
     SDL_RWclose(source);
     auto image = decoded ? blankImage(decoded->w, decoded->h) : std::nullopt;
     if (!image) return std::nullopt;
+    // Straight into the image where no palette or transparent colour needs the surface's own conversion: a
+    // converted surface beside the two would hold a third copy of the picture for a moment, on each decoding thread.
+    if (!SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) && !SDL_HasColorKey(decoded.get()) &&
+        SDL_ConvertPixels(image->width, image->height, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image->pixels.data(), image->width * 4) == 0) {
+        return image;
+    }
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return std::nullopt;
     std::memcpy(image->pixels.data(), rgba->pixels, image->pixels.size());  // rows of four-byte pixels have no padding

@@ -316,18 +316,22 @@ TEST_F(Result, OpensWithoutAStepThatWaitsForItsPictures) {
     }
 }
 
-// What the revive read for the result makes way again once the plane flies on.
-TEST_F(Result, ARevivedPlaneLetsTheResultsPicturesGo) {
-    give(item::kReviveCount, 1);
+// A revive, the usual answer, needs none of what the result shows: its pictures are read only as the count's last
+// number shows, and what was read makes way again once the plane flies on.
+TEST_F(Result, TheReviveReadsTheResultsPicturesOnlyAsItsCountEnds) {
+    give(item::kReviveCount, 2);
     enterBattle();
-    awaitPlay();
-    const std::size_t held = textures().residentBytes();
-    beShotDown();
-    const auto grown = [&] { return textures().residentBytes() > held; };
-    EXPECT_TRUE(pacedUntil(grown, 2));
-    tap("btn_left");
-    ASSERT_TRUE(until([] { return !find("RebornLayer"); }, 5));
-    EXPECT_EQ(textures().residentBytes(), held);
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "revived on the last number" : "revived at once");
+        awaitPlay();
+        const std::size_t held = textures().residentBytes();
+        beShotDown();
+        const auto grown = [&] { return textures().residentBytes() > held; };
+        EXPECT_EQ(pacedUntil(grown, late ? 3 : 1), late);
+        tap("btn_left");
+        ASSERT_TRUE(until([] { return !find("RebornLayer"); }, 5));
+        EXPECT_EQ(textures().residentBytes(), held);
+    }
 }
 
 }  // namespace
