@@ -175,7 +175,10 @@ bool TextureCache::prepare(const std::string& file) {
     }
     const auto ahead = _readingAhead.find(file);
     if (ahead == _readingAhead.end()) {
-        readAhead(file);
+        // A screen asks for all of its pictures in one step, and a step takes up only one: decoded all at once, each
+        // copy would wait for its turn on top of everything resident, the screen that is leaving's too.
+        constexpr std::size_t kReadAheadAtOnce = 2;
+        if (_readingAhead.size() < kReadAheadAtOnce) readAhead(file);
         return false;
     }
     if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready || _uploadedThisStep > 0)

@@ -107,6 +107,8 @@ public:
     bool prepare(const std::string& file);
     // The pixels of the pictures being decoded, or decoded and waiting, to be read back a step at a time.
     std::size_t bytesOnTheirWay() const;
+    // The pictures being decoded ahead of their first use, or decoded and waiting for it.
+    std::size_t picturesReadAhead() const { return _readingAhead.size(); }
     // How many pictures a step or frame has decoded, or waited for as another thread decoded them.
     int decodesWaitedFor() const { return _decodesWaitedFor; }
     // Counts a texture into the running set, reading it back if it was set aside.

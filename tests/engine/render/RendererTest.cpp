@@ -131,6 +131,27 @@ TEST_F(Drawing, ASheetReadAheadIsTakenUpByItsFirstUse) {
     EXPECT_THAT(screenshot().at({100, 100}), IsRgb(255, 0, 0));
 }
 
+// A screen asks for all its pictures as it comes: they are decoded beside, two at a time, and taken up one a step.
+TEST_F(Drawing, PicturesAScreenIsComingToAreDecodedBesideAFewAtATime) {
+    std::vector<std::string> pictures;
+    for (int i = 0; i < 5; ++i) {
+        pictures.push_back("wide" + std::to_string(i) + ".png");
+        writePng(pictures.back(), 400, 300, {0, 0, 255, 255});
+    }
+    const int waited = textures().decodesWaitedFor();
+    const auto ready = [&] {
+        const std::size_t resident = textures().resident().size();
+        bool all = true;
+        for (const std::string& picture : pictures) all = textures().prepare(picture) && all;
+        EXPECT_LE(textures().picturesReadAhead(), 2u);
+        EXPECT_LE(textures().resident().size(), resident + 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // for the threads that decode them
+        return all;
+    };
+    EXPECT_TRUE(until(ready, 2));
+    EXPECT_EQ(textures().decodesWaitedFor(), waited);
+}
+
 TEST_F(Drawing, APictureWhollyBesideTheScreenIsNotDrawnAndCanBeSetAsideWhileItIsNot) {
     writePng("green.png", 100, 100, {0, 255, 0, 255});
     const Texture* beside = sprite("glass.png", {-51, 480})->getPicture().texture;
