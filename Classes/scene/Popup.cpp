@@ -47,6 +47,15 @@ void leaveOnceReady(Node* screen, std::function<bool()> ready, std::function<voi
     if (!tryToLeave()) waiting->every(0, [tryToLeave = std::move(tryToLeave)](float) mutable { tryToLeave(); });
 }
 
+void leaveBattleOnceReady(Node* screen, bool toBottom, std::function<void()> leave) {
+    if (screen->getChildByName("leaving")) return;
+    // Set aside first, so that no step holds both the battle's pictures and those of the screen it goes to.
+    textures().setAsideUndrawn();
+    leaveOnceReady(
+        screen, [toBottom] { return toBottom ? textures().readBackBottom() : textures().readBackBeneath(); },
+        std::move(leave));
+}
+
 void unfold(Node* node, float delaySeconds) {
     node->setScaleY(0);
     node->run(sequence(delay(delaySeconds), sineOut(scaleTo(0.3f, 1, 1))));
