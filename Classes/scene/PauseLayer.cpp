@@ -10,7 +10,6 @@
 using namespace engine;
 
 bool PauseLayer::init() {
-    textures().readBackBeneath();  // in case the player leaves
     popup::addDim(this);
     Widget* root = popup::addCentredLayout(this, "PopUI_Pause.ExportJson");
     root->child<ImageView>("mian_bg")->enableNineSlice();
@@ -28,7 +27,7 @@ void PauseLayer::touchGoButton(Ref*, TouchEventType type) {
 }
 
 void PauseLayer::touchExitButton(Ref*, TouchEventType type) {
-    if (popup::isTap(type)) director().popScene();
+    if (popup::isTap(type)) popup::leaveBattleOnceReady(this, false, [] { director().popScene(); });
 }
 
 void PauseLayer::touchBoomButton(Ref*, TouchEventType type) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/Engine.h"
+#include "engine/scene/Application.h"
 #include "services/GameGUIReader.h"
 #include "shop/PurchaseLayer.h"
 
@@ -45,6 +46,17 @@ void leaveOnceReady(Node* screen, std::function<bool()> ready, std::function<voi
         return true;
     };
     if (!tryToLeave()) waiting->every(0, [tryToLeave = std::move(tryToLeave)](float) mutable { tryToLeave(); });
+}
+
+void leaveBattleOnceReady(Node* screen, bool toBottom, std::function<void()> leave) {
+    if (screen->getChildByName("leaving")) return;
+    // Set aside first, and what they took given back, so that no step holds both the battle's pictures and those of
+    // the screen it goes to.
+    textures().setAsideUndrawn();
+    director().afterThisStep(giveBackFreeMemory);
+    leaveOnceReady(
+        screen, [toBottom] { return toBottom ? textures().readBackBottom() : textures().readBackBeneath(); },
+        std::move(leave));
 }
 
 void unfold(Node* node, float delaySeconds) {

@@ -39,6 +39,11 @@ bool isTap(engine::TouchEventType type);
 // rest.
 void leaveOnceReady(engine::Node* screen, std::function<bool()> ready, std::function<void()> leave);
 
+// For the way out of a battle that has stopped, to the screen beneath it or straight to the bottom one: the battle's
+// pictures that its frozen frame does not show make way, and what that screen showed is read back on other threads
+// before `leave` is called, as above. Nothing is read back before the player leaves, since most pauses go on.
+void leaveBattleOnceReady(engine::Node* screen, bool toBottom, std::function<void()> leave);
+
 // Opens a node from the horizontal line through its anchor, in 0.3 s.
 void unfold(engine::Node* node, float delaySeconds = 0);
 // The same, but nearly open at once.

@@ -56,7 +56,6 @@ void showCrest(ImageView& crest, bool lost) {
 
 bool ScoreLayer::init(HudLayer* hud, bool won, bool expedition, int distance) {
     setTag(NodeTag::Result);
-    textures().readBackBeneath();  // before the player leaves
     hudLayer = hud;
     isWin = won;
     hideDisplay(*hud);

@@ -67,6 +67,7 @@ private:
     int payBattleGold();
     void initAdvice();
     void followAdvice(AdviceTip tip);
+    void leaveForTheHub();
     void openSkills();
 
     engine::Widget* rootWidget = nullptr;

@@ -140,7 +140,7 @@ void ScoreLayer::showScoreLayer() {
 void ScoreLayer::followAdvice(AdviceTip tip) {
     switch (tip) {
         case AdviceTip::Missions: s_isNeedShowMission = true; [[fallthrough]];
-        case AdviceTip::LevelUp: return director().popToRootScene();
+        case AdviceTip::LevelUp: return leaveForTheHub();
         case AdviceTip::SpendOnSkills:
         case AdviceTip::RaiseSkills: return openSkills();
         case AdviceTip::GoldPack: return PurchaseLayer::open(this, item::kSuperGoldPack);
@@ -167,12 +167,19 @@ void ScoreLayer::touchSkillbutton(Ref*, TouchEventType type) {
 }
 
 void ScoreLayer::touchPlanebutton(Ref*, TouchEventType type) {
-    if (popup::isTap(type)) director().popToRootScene();
+    if (popup::isTap(type)) leaveForTheHub();
+}
+
+void ScoreLayer::leaveForTheHub() {
+    // The stage map beneath stays set aside: going past it, none of its pictures are read back.
+    popup::leaveBattleOnceReady(this, true, [] { director().popToRootScene(); });
 }
 
 void ScoreLayer::touchRestartbutton(Ref*, TouchEventType type) {
     // Two buttons lead here, and a second pop would leave the stage map as well.
     if (!popup::isTap(type) || !getParent()) return;
-    director().popScene();
-    removeSelf();
+    popup::leaveBattleOnceReady(this, false, [this] {
+        director().popScene();
+        removeSelf();
+    });
 }

@@ -277,6 +277,13 @@ void TextureCache::setAsideHidden() {
     letDriverFree();
 }
 
+void TextureCache::setAsideUndrawn() {
+    for (const auto& [file, texture] : _textures) {
+        if (texture && !_drawn.contains(texture)) putAside(texture);
+    }
+    letDriverFree();
+}
+
 void TextureCache::endSet() {
     if (_below.empty()) return;
     auto [used, shown] = std::move(_below.back());
@@ -329,8 +336,15 @@ void TextureCache::startReadingBack() {
 }
 
 bool TextureCache::readBackBeneath() {
-    if (_below.empty()) return true;
-    const auto& [used, shown] = _below.back();
+    return _below.empty() || readBackShown(_below.back());
+}
+
+bool TextureCache::readBackBottom() {
+    return _below.empty() || readBackShown(_below.front());
+}
+
+bool TextureCache::readBackShown(const Below& below) {
+    const auto& [used, shown] = below;
     std::vector<Texture*> toRead;
     for (const auto& [file, texture] : _textures) {
         if (texture && texture->isSetAside() && used.contains(texture) && shown.contains(texture))

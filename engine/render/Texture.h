@@ -95,6 +95,11 @@ public:
     // Starts reading back, a picture a step, what the screen beneath showed as the running set started: for a screen
     // that may soon give way to it. True once all of it is back.
     bool readBackBeneath();
+    // The same for the bottom screen, for a screen that goes straight to it.
+    bool readBackBottom();
+    // Sets aside every picture that the last frame did not show, the running set's too: for a screen that gives way,
+    // whose frozen frame is all that it still draws.
+    void setAsideUndrawn();
     // Takes in a texture that was made from a file in some other way, such as a model's, which `read` gives again.
     // It is counted into the running set, and set aside and read back as the pictures are.
     void adopt(std::string_view file, Texture* texture, Texture::Reader read);
@@ -126,6 +131,8 @@ public:
     void setAsideBeneath(std::string_view file);
 
 private:
+    // What a set below the running one used, and what the last frame showed as the next one started.
+    using Below = std::pair<std::set<const Texture*>, std::set<const Texture*>>;
     struct ReadBack {
         RefPtr<Texture> texture;
         std::future<std::optional<Image>> image;  // started for the first few in line only
@@ -136,8 +143,7 @@ private:
     std::set<const Texture*> _used;
     // Drawn in the frame being drawn, or, between frames, in the last one.
     std::set<const Texture*> _drawn;
-    // For each set below the running one: what it used, and what the last frame showed as the next one started.
-    std::vector<std::pair<std::set<const Texture*>, std::set<const Texture*>>> _below;
+    std::vector<Below> _below;  // from the bottom
     std::deque<ReadBack> _readingBack;
     std::vector<std::future<std::optional<Image>>> _droppedReads;  // until their decoding ends
     int _decodesWaitedFor = 0;
@@ -159,6 +165,7 @@ private:
     bool isReadingBack(const Texture* texture) const;
     void queueReadBack(Texture* texture);
     void startReadingBack();
+    bool readBackShown(const Below& below);
 };
 
 TextureCache& textures();

@@ -222,24 +222,47 @@ TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeI
         }
     }
 
-    // What comes back in the pause is decoded on top of all that the battle holds, so one large picture at a time.
-    tap("btn_pause");
-    ASSERT_TRUE(until("PauseLayer", 1));
+    // The pause reads nothing back, since most pauses go on, and the battle goes on drawing all that it held. Steps
+    // and their frames come at the pace of a slow window, in which the other threads decode however busy the machine;
+    // what makes way as the battle is left depends on what the last frame drew.
+    const Texture* lowHullFrame = textures().load("ui/blood_frame.png");  // held, not shown
+    bool heldBoth = false;
+    const auto pacedStep = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        step();
+        screenshot();
+        heldBoth |= !lowHullFrame->isSetAside() && !mapBackdrop->isSetAside();
+    };
+    for (int round = 0; round < 2; ++round) {
+        tap("btn_pause");
+        ASSERT_TRUE(until("PauseLayer", 1));
+        for (int frame = 0; frame < 20; ++frame) {
+            pacedStep();
+            EXPECT_EQ(textures().bytesOnTheirWay(), 0u) << "paused, frame " << frame;
+        }
+        EXPECT_TRUE(mapBackdrop->isSetAside() && shownChapter->isSetAside() && hiddenChapter->isSetAside())
+            << "while paused";
+        EXPECT_FALSE(lowHullFrame->isSetAside()) << "while paused";
+        if (round == 0) {
+            tap("pause_btn_go");
+            for (int frame = 0; frame < 10; ++frame) pacedStep();
+            EXPECT_EQ(Texture::lateRestores(), lateBefore) << "as the battle goes on";
+        }
+    }
+    // Leaving, the battle's pictures that the frozen frame does not show make way before the map's come back, one
+    // large one at a time, so that no step holds both; and no step waits for one.
+    const int waited = textures().decodesWaitedFor();
+    tap("pause_btn_exit");
     std::size_t mostOnTheirWay = 0;
-    EXPECT_TRUE(until(
-        [&] {
-            return decodedWhileStepping([&] {
-                mostOnTheirWay = std::max(mostOnTheirWay, textures().bytesOnTheirWay());
-                return !shownChapter->isSetAside();
-            });
-        },
-        30))
-        << "read back while paused";
+    for (int frame = 0; frame < 60 && !find("SelectLayer"); ++frame) {
+        pacedStep();
+        mostOnTheirWay = std::max(mostOnTheirWay, textures().bytesOnTheirWay());
+    }
+    ASSERT_TRUE(find("SelectLayer"));
+    EXPECT_FALSE(heldBoth) << "the battle's hidden pictures and the map's";
     EXPECT_GT(mostOnTheirWay, 0u);
     EXPECT_LE(mostOnTheirWay, mapBackdrop->bytes());
-    EXPECT_TRUE(hiddenChapter->isSetAside()) << "while the battle holds its own";
-    tap("pause_btn_exit");
-    ASSERT_TRUE(until("SelectLayer", 1));
+    EXPECT_EQ(textures().decodesWaitedFor(), waited);
     screenshot();
     EXPECT_TRUE(
         until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == mapBytes; }); }, 30));

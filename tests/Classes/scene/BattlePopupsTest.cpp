@@ -33,7 +33,7 @@ TEST_F(Pause, LeavingPaysNothingAndFreesTheBattle) {
     const int goldBefore = gold();
     pause();
     tap("pause_btn_exit");
-    ASSERT_TRUE(until("MainLayer", 0.1));
+    ASSERT_TRUE(until("MainLayer", 0.5));
     step();
     EXPECT_EQ(gold(), goldBefore);
     EXPECT_EQ(HudLayer::getInstance(), nullptr);

@@ -106,7 +106,7 @@ TEST_P(ResultAtHeight, OneChestPaysWhatItShowsAndOnlyAFirstClearPaysItsBonus) {
         EXPECT_EQ(textOf("score_text_num"), "480");
         EXPECT_EQ(textOf("gold_text_num"), paid);
         tap("btn_plane");
-        ASSERT_TRUE(until("MainLayer", 0.1));
+        ASSERT_TRUE(until("MainLayer", 0.5));
         EXPECT_EQ(gold(), goldBefore) << "the summary or the way out paid again";
     }
 }
@@ -137,7 +137,7 @@ TEST_F(Result, AStageIsFlownFromTheTitleToItsGoldAndBackToTheHub) {
     EXPECT_EQ(paidWithTheWin, score / 48 + 100);
     EXPECT_EQ(textOf("gold_text_num"), std::to_string(paidWithTheWin));
     tap("btn_plane");
-    ASSERT_TRUE(until("MainLayer", 0.1));
+    ASSERT_TRUE(until("MainLayer", 0.5));
     EXPECT_EQ(gold(), goldBefore);
     EXPECT_EQ(setting(saved::kPassId), 1);
 }
@@ -160,7 +160,7 @@ TEST_F(Result, OpeningAllPaysWhatItShowsFromTheFirstTimeOn) {
         expected["update_icon_gold.png"] += std::stoi(textOf("gold_text_num"));
         EXPECT_EQ(holdings(), expected);
         tap("btn_3");
-        ASSERT_TRUE(until("MainLayer", 0.1));
+        ASSERT_TRUE(until("MainLayer", 0.5));
     }
 }
 
@@ -280,15 +280,17 @@ TEST_F(Result, OnlyALongerExpeditionIsANewBest) {
         EXPECT_EQ(find("new_distance") != nullptr, isBest) << distance;
         EXPECT_EQ(setting(saved::kBestDistance), 900);
         tap("btn_restart");
-        ASSERT_TRUE(until("MainLayer", 0.1));
+        ASSERT_TRUE(until("MainLayer", 0.5));
     }
 }
 
 // The result's pictures are read on other threads while the battle's end draws near: after the last wave, and while
 // the revive waits for an answer. No step waits for what the result shows, in the first battle or in one after them,
-// when those pictures had been set aside, in the summary after the chests, or at an expedition's end.
-TEST_F(Result, OpensWithoutAStepThatWaitsForItsPictures) {
+// when those pictures had been set aside, in the summary after the chests, or at an expedition's end; nor for what
+// the hub shows as the player leaves for it at once, while the summary still moves.
+TEST_F(Result, OpensAndLeavesWithoutAStepThatWaitsForAPicture) {
     launchToHub();
+    screenshot();  // what the hub shows comes back first as it shows again
     const std::pair<int, bool> endings[] = {{0, true}, {0, false}, {0, true}, {kExpeditionSceneId, false}};
     for (const auto& [sceneId, won] : endings) {
         SCOPED_TRACE(testing::Message() << "scene " << sceneId << (won ? ", won" : ", lost"));
@@ -312,7 +314,64 @@ TEST_F(Result, OpensWithoutAStepThatWaitsForItsPictures) {
         EXPECT_EQ(textures().decodesWaitedFor(), waited);
         EXPECT_EQ(Texture::lateRestores(), late);
         tap("btn_plane");
-        ASSERT_TRUE(until("MainLayer", 0.1));
+        ASSERT_TRUE(until(
+            [this] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+                screenshot();
+                return find("MainLayer") != nullptr;
+            },
+            1));
+        EXPECT_EQ(textures().decodesWaitedFor(), waited) << "leaving";
+        EXPECT_EQ(Texture::lateRestores(), late) << "leaving";
+    }
+}
+
+// The result reads nothing back while it shows. As the player leaves, the battle's pictures that its frozen frame does
+// not show make way before those of the screen it goes to come back, so that no step holds both, and no step waits for
+// a picture; going straight to the hub from over the map, none of the map's are read.
+TEST_F(Result, LeavesWithoutAStepThatWaitsAndReadsBackOnlyWhereItGoes) {
+    // At the pace of a slow window's frames, in which the other threads decode however busy the machine; what makes
+    // way depends on what the last frame drew.
+    const auto paced = [this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        step();
+        screenshot();
+    };
+    launchToHub();
+    const Texture* hubBackdrop = textures().load("mainLayerBg.jpg");
+    for (const auto& [button, toMap] : {std::pair{"btn_restart", true}, {"btn_plane", false}}) {
+        SCOPED_TRACE(button);
+        paced();
+        tap({540, 65});
+        ASSERT_TRUE(until("SelectLayer", 2));
+        paced();
+        const Texture* mapBackdrop = textures().load("ui/select_main_bg.jpg");
+        enterBattle();
+        const Texture* lowHullFrame = textures().load("ui/blood_frame.png");  // held, not shown
+        lose(0);
+        const int waited = textures().decodesWaitedFor(), late = Texture::lateRestores();
+        const Texture* shownNext = toMap ? mapBackdrop : hubBackdrop;
+        bool heldBoth = false, mapRead = false;
+        const auto note = [&] {
+            heldBoth |= !lowHullFrame->isSetAside() && !shownNext->isSetAside();
+            mapRead |= !mapBackdrop->isSetAside();
+        };
+        for (int frame = 0; frame < 10; ++frame, note()) paced();
+        EXPECT_FALSE(mapRead) << "as the result shows";
+        EXPECT_FALSE(lowHullFrame->isSetAside()) << "as the result shows";
+        tap(button);
+        note();
+        for (int frame = 0; frame < 60 && !find(toMap ? "SelectLayer" : "MainLayer"); ++frame, note()) paced();
+        ASSERT_TRUE(find(toMap ? "SelectLayer" : "MainLayer"));
+        EXPECT_FALSE(heldBoth) << "the battle's hidden pictures and those of the screen it goes to";
+        EXPECT_EQ(mapRead, toMap);
+        EXPECT_EQ(textures().decodesWaitedFor(), waited);
+        EXPECT_EQ(Texture::lateRestores(), late);
+        if (toMap) {
+            tap("btn_back");
+            ASSERT_TRUE(until("MainLayer", 2));
+            wait(1);
+        }
     }
 }
 
