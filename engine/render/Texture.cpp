@@ -32,13 +32,14 @@ std::optional<Image> readAgain(const std::string& file, Texture::Reader read) {
 int lateRestoreCount = 0;
 
 // The driver lets go of the pictures that a batch of its work drew only as it begins another batch in the same place.
-// A frame with models hands over its work more than once, and a screen without them fills only the first place
-// again and again: what the hub or a battle drew after its first model stayed with the driver through the whole of
-// the stage map and the loading that followed. Nothing is drawn between steps, and each frame clears the screen
-// first, so once the driver is idle, clears handed over one after another, each taking the next place while the
-// one before is still at work, cost next to nothing and free them all now.
+// A frame with models hands over its work more than once, a battle's many times, and a screen without them fills
+// only the first place again and again: what the hub or a battle drew after its first model stayed with the driver
+// through the whole of the stage map and the loading that followed. Nothing is drawn between steps, and each frame
+// clears the screen first, so once the driver is idle, clears handed over one after another, each taking the next
+// place while the one before is still at work, cost little (a millisecond or two in all) and free them all now.
+// Four renewed most of the places, but not always all that a battle had used.
 void letDriverFree() {
-    constexpr int kBatchesToRenew = 4;
+    constexpr int kBatchesToRenew = 16;
     glFinish();
     for (int batch = 0; batch < kBatchesToRenew; ++batch) {
         glClear(GL_COLOR_BUFFER_BIT);
