@@ -265,22 +265,20 @@ void TextureCache::startSet() {
 }
 
 void TextureCache::setAsideOthers() {
-    for (const auto& [file, texture] : _textures) {
-        if (texture && !_used.contains(texture)) putAside(texture);
-    }
-    letDriverFree();
+    setAsideAll([this](const Texture* texture) { return !_used.contains(texture); });
 }
 
 void TextureCache::setAsideHidden() {
-    for (const auto& [file, texture] : _textures) {
-        if (texture && !_used.contains(texture) && !_drawn.contains(texture)) putAside(texture);
-    }
-    letDriverFree();
+    setAsideAll([this](const Texture* texture) { return !_used.contains(texture) && !_drawn.contains(texture); });
 }
 
 void TextureCache::setAsideUndrawn() {
+    setAsideAll([this](const Texture* texture) { return !_drawn.contains(texture); });
+}
+
+void TextureCache::setAsideAll(const std::function<bool(const Texture*)>& makesWay) {
     for (const auto& [file, texture] : _textures) {
-        if (texture && !_drawn.contains(texture)) putAside(texture);
+        if (texture && makesWay(texture)) putAside(texture);
     }
     letDriverFree();
 }

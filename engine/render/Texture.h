@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <set>
@@ -158,6 +159,8 @@ private:
     Texture* take(std::string_view file);
     void note(Texture* texture);
     void putAside(Texture* texture);
+    // Sets aside each picture for which `makesWay` holds, then lets the driver free them.
+    void setAsideAll(const std::function<bool(const Texture*)>& makesWay);
     void finishReadingBack(Texture* texture);
     // Decodes its file again on a worker, as it was first read.
     static std::future<std::optional<Image>> readAgainBeside(const Texture& texture);
