@@ -10,7 +10,7 @@
 #include "battle/Missile.h"
 #include "engine/base/Notifications.h"
 #include "engine/model/ModelCache.h"
-#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 
 using namespace engine;
@@ -59,7 +59,7 @@ TEST_F(BattleEntry, NamesTheLevelAndChoosesItsMusic) {
 // begins, before the battle's pictures are read, and is read again as the battle ends. A picture that is drawn while
 // set aside is read on the spot, which stalls that frame.
 TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNotLoad) {
-    const int lateBefore = Texture::lateRestores();
+    const int lateBefore = textures().stats().lateReadBacks;
     setPilot(true);
     launchToHub();
     screenshot();
@@ -96,7 +96,7 @@ TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNot
             << battle;
         EXPECT_TRUE(resident()) << battle;
     }
-    EXPECT_EQ(Texture::lateRestores(), lateBefore);
+    EXPECT_EQ(textures().stats().lateReadBacks, lateBefore);
 }
 
 // A model reads its own texture, so a plane's picture is never drawn as a picture: reading one adds its pixels.
@@ -113,7 +113,7 @@ TEST_F(BattleEntry, ReadsNoPictureOfAPlaneBesideItsModel) {
 // A model's texture makes way and comes back with the pictures of the screen that shows it, as the hub's planes do
 // while a battle runs.
 TEST_F(BattleEntry, AModelsTextureMakesWayWithTheScreenThatShowsIt) {
-    const int lateBefore = Texture::lateRestores();
+    const int lateBefore = textures().stats().lateReadBacks;
     launchToHub();
     screenshot();
     Texture* hubPlane = models().load(STR_PLANE_FILE[0])->texture;
@@ -127,7 +127,7 @@ TEST_F(BattleEntry, AModelsTextureMakesWayWithTheScreenThatShowsIt) {
         EXPECT_TRUE(until([&] { return decodedWhileStepping([&] { return !hubPlane->isSetAside(); }); }, 30));
         screenshot();
     }
-    EXPECT_EQ(Texture::lateRestores(), lateBefore);
+    EXPECT_EQ(textures().stats().lateReadBacks, lateBefore);
 }
 
 // A stage reads the models of the enemies that it sends, which every stage's flight checks are all it meets; an
@@ -168,7 +168,7 @@ TEST_F(BattleEntry, LetsGoOfItsModelsAsItEndsAndTheNextReadsThemAgainAsItLoads) 
 // The map holds its own pictures: the hub's make way as it opens and come back as the hub shows again. A battle over
 // the map holds none of the map's, which are read back before the map shows again.
 TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeItShowsAgain) {
-    const int lateBefore = Texture::lateRestores();
+    const int lateBefore = textures().stats().lateReadBacks;
     set(saved::kPopUnlock, true);
     launchToHub();
     screenshot();
@@ -238,7 +238,7 @@ TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeI
         ASSERT_TRUE(until("PauseLayer", 1));
         for (int frame = 0; frame < 20; ++frame) {
             pacedStep();
-            EXPECT_EQ(textures().bytesOnTheirWay(), 0u) << "paused, frame " << frame;
+            EXPECT_EQ(textures().stats().bytesOnTheirWay, 0u) << "paused, frame " << frame;
         }
         EXPECT_TRUE(mapBackdrop->isSetAside() && shownChapter->isSetAside() && hiddenChapter->isSetAside())
             << "while paused";
@@ -246,23 +246,23 @@ TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeI
         if (round == 0) {
             tap("pause_btn_go");
             for (int frame = 0; frame < 10; ++frame) pacedStep();
-            EXPECT_EQ(Texture::lateRestores(), lateBefore) << "as the battle goes on";
+            EXPECT_EQ(textures().stats().lateReadBacks, lateBefore) << "as the battle goes on";
         }
     }
     // Leaving, the battle's pictures that the frozen frame does not show make way before the map's come back, one
     // large one at a time, so that no step holds both; and no step waits for one.
-    const int waited = textures().decodesWaitedFor();
+    const int waited = textures().stats().decodesWaitedFor;
     tap("pause_btn_exit");
     std::size_t mostOnTheirWay = 0;
     for (int frame = 0; frame < 60 && !find("SelectLayer"); ++frame) {
         pacedStep();
-        mostOnTheirWay = std::max(mostOnTheirWay, textures().bytesOnTheirWay());
+        mostOnTheirWay = std::max(mostOnTheirWay, textures().stats().bytesOnTheirWay);
     }
     ASSERT_TRUE(find("SelectLayer"));
     EXPECT_FALSE(heldBoth) << "the battle's hidden pictures and the map's";
     EXPECT_GT(mostOnTheirWay, 0u);
     EXPECT_LE(mostOnTheirWay, mapBackdrop->bytes());
-    EXPECT_EQ(textures().decodesWaitedFor(), waited);
+    EXPECT_EQ(textures().stats().decodesWaitedFor, waited);
     screenshot();
     EXPECT_TRUE(
         until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == mapBytes; }); }, 30));
@@ -276,7 +276,7 @@ TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeI
     EXPECT_TRUE(
         until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == hubBytes; }); }, 30));
     EXPECT_TRUE(shownChapter->isSetAside()) << "beneath the hub";
-    EXPECT_EQ(Texture::lateRestores(), lateBefore);
+    EXPECT_EQ(textures().stats().lateReadBacks, lateBefore);
 }
 
 TEST_F(BattleEntry, LeavesNothingBehindWhateverWasUnderWay) {
