@@ -2,12 +2,16 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ranges>
+#include <set>
 #include <thread>
 
 #include "BattleTest.h"
 #include "battle/Boss.h"
 #include "battle/Explosions.h"
 #include "battle/Missile.h"
+#include "data/ParamManager.h"
+#include "data/ParamTables.h"
 #include "engine/base/Notifications.h"
 #include "engine/model/ModelCache.h"
 #include "engine/render/TextureCache.h"
@@ -131,13 +135,28 @@ TEST_F(BattleEntry, AModelsTextureMakesWayWithTheScreenThatShowsIt) {
 }
 
 // A stage reads the models of the enemies that it sends, which every stage's flight checks are all it meets; an
-// expedition may send any.
+// expedition may send any but a boss. Each battle starts from a game just launched, so that what it reads does not
+// depend on what an earlier one let go of.
 TEST_F(BattleEntry, ReadsOnlyTheEnemiesThatItsStageSends) {
-    play(3);
-    const int readForTheStage = models().filesRead();
-    director().popScene();
-    play(kExpedition);
-    EXPECT_GT(models().filesRead(), readForTheStage);
+    std::set<std::string> enemyModels, allButTheBosses;
+    for (const _EnemyParam& row : g_arrEnemyInfo) {
+        enemyModels.insert(row.model);
+        if (!ParamManager::isBossId(row.id)) allButTheBosses.insert(row.model);
+    }
+    const std::set<std::string> sentByStage3{"plane/diji_hong_xiao", "plane/diji_lan_xiao", "plane/diji_zi_xiao",
+                                             "plane/diji_lan_zhong", "plane/diji_zi_zhong", "plane/diji_hong_zhong",
+                                             "plane/diji_hong_da",   "plane/diji_hong_BOSS"};
+    for (const auto& [stage, sent] : {std::pair{3, sentByStage3}, {kExpedition, allButTheBosses}}) {
+        if (isLaunched()) close();
+        launch();
+        const std::size_t before = models().namesRead().size();
+        play(stage);
+        std::set<std::string> read;  // a model's file and its texture share a name but for the extension
+        for (const std::string& file : models().namesRead() | std::views::drop(before)) {
+            if (std::string model = file.substr(0, file.rfind('.')); enemyModels.contains(model)) read.insert(model);
+        }
+        EXPECT_EQ(read, sent) << stage;
+    }
 }
 
 // The models that only a battle shows go as it ends, whichever way it ends; the next battle reads them again as it
