@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +22,9 @@ enum class SaveNotice {
     Lost,      // the file was damaged and there is no good copy, so play starts afresh
     // Play goes on, and the write is retried. Each is told once a run: a write that fails frees the room of the
     // file's log, so on a full disk the next few succeed.
-    WriteFailed,
-    NotAFolder,  // the same, because a file stands where the save's folder belongs
+    WriteFailed,   // for want of room on the disk
+    WriteRefused,  // the same, for any other cause, which writeFailure() gives
+    NotAFolder,    // the same, because a file stands where the save's folder belongs
 };
 
 class SaveFile {
@@ -57,6 +59,8 @@ public:
     void setBalance(std::string_view itemId, int balance);
 
     const SaveContents& contents() const { return _contents; }
+    // Why the last commit that failed did, in one line; empty before any has.
+    const std::string& writeFailure() const { return _writeFailure; }
 
     // Commits, then hands over any notices. Called after every step; one that changed nothing costs nothing.
     void endStep();
@@ -80,6 +84,7 @@ private:
     std::vector<SaveNotice> _notices;
     std::set<SaveNotice> _told;
     NoticeHandler _noticeHandler;
+    std::string _writeFailure;
 };
 
 SaveFile& saveFile();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -83,14 +84,25 @@ SaveFolder::Loaded SaveFolder::load(std::string_view secret) {
 }
 
 SaveFolder::Written SaveFolder::write(const SaveContents& contents) {
+    bool isRoom = false;
     try {
         if (!_database) connect(contents);
         _database->write(contents);
         return Written::Yes;
-    } catch (const std::runtime_error&) {
-        _database.reset();  // which rolls back
-        return _isNotAFolder ? Written::NotAFolder : Written::No;
+    } catch (const SaveDatabase::Error& error) {
+        _writeFailure = error.what();
+        isRoom = error.isRoom;
+    } catch (const std::system_error& error) {
+        // From making the file anew: the draft, or its rename into place.
+        _writeFailure = error.what();
+        isRoom = error.code() == std::errc::no_space_on_device || error.code() == std::errc::file_too_large ||
+                 error.code().value() == EDQUOT;
+    } catch (const std::runtime_error& error) {
+        _writeFailure = error.what();
     }
+    _database.reset();  // which rolls back
+    if (_isNotAFolder) return Written::NotAFolder;
+    return isRoom ? Written::NoRoom : Written::Refused;
 }
 
 std::optional<SaveContents> SaveFolder::read(const fs::path& file) const {

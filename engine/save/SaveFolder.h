@@ -17,7 +17,7 @@ public:
 
     enum class Claim { Ours, Taken, Unreachable };
     enum class Origin { New, File, Backup, Lost };
-    enum class Written { Yes, No, NotAFolder };
+    enum class Written { Yes, NoRoom, Refused, NotAFolder };
 
     struct Loaded {
         SaveContents contents;
@@ -34,6 +34,8 @@ public:
     Loaded load(std::string_view secret);
     // All or nothing.
     Written write(const SaveContents& contents);
+    // Why the last write that failed did, in one line.
+    const std::string& writeFailure() const { return _writeFailure; }
     const std::filesystem::path& path() const { return _folder; }
 
 private:
@@ -48,6 +50,7 @@ private:
     SaveDatabase::Key _key{};
     bool _fileIsOurs = false;  // it was read whole or made here; any other is never written to
     std::optional<SaveDatabase> _database;
+    std::string _writeFailure;
 };
 
 }  // namespace engine

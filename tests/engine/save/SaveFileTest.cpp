@@ -286,6 +286,37 @@ TEST_F(SaveFileTest, ADiskThatIsNearlyFullIsReportedOnce) {
     EXPECT_EQ(goldOnDisk(), "2999");
 }
 
+// As a later version may leave them: each table with a column more, which it fills by default.
+TEST_F(SaveFileTest, TablesThatALaterVersionWidenedTakeTheWrites) {
+    for (const std::string table : {"settings", "balances", "checksum"}) {
+        SCOPED_TRACE(table);
+        play(1);
+        runSql(file, "ALTER TABLE " + table + " ADD COLUMN since INTEGER DEFAULT 0");
+        play(2);
+        start();
+        EXPECT_THAT(notices, IsEmpty());
+        EXPECT_EQ(save.balance("gold"), 2);
+        EXPECT_EQ(save.getInt("earned", 0), 2);
+        save.close();
+        EXPECT_EQ(runSql(file, "SELECT since FROM " + table + " LIMIT 1"), "0") << "the later version's column stays";
+    }
+}
+
+// A later version's column that it fills itself refuses our rows: the file, not the disk, is why.
+TEST_F(SaveFileTest, AWriteRefusedForAnyCauseButRoomSaysWhatFailed) {
+    play(1);
+    runSql(file,
+           "CREATE TABLE wider (item TEXT PRIMARY KEY, amount INTEGER NOT NULL, since INTEGER NOT NULL) WITHOUT ROWID;"
+           "INSERT INTO wider SELECT item, amount, 0 FROM balances;"
+           "DROP TABLE balances; ALTER TABLE wider RENAME TO balances");
+    start();
+    save.setBalance("gold", 5);
+    steps(100);
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::WriteRefused));
+    EXPECT_EQ(save.writeFailure(), "NOT NULL constraint failed: balances.since");
+    EXPECT_EQ(goldOnDisk(), "1");
+}
+
 TEST_F(SaveFileTest, AFileInPlaceOfTheFolderIsNamedAndTriedAgain) {
     std::ofstream{folder};
     start();
