@@ -25,8 +25,11 @@ void tellPlayer(SaveNotice notice) {
     const char* key = "save_write_failed";
     if (notice == SaveNotice::Restored) key = "save_restored";
     if (notice == SaveNotice::Lost) key = "save_lost";
+    if (notice == SaveNotice::WriteRefused) key = "save_write_refused";
     if (notice == SaveNotice::NotAFolder) key = "save_not_a_folder";
-    PlatBridge::showToast(ResMgr::getInstance()->getString(key));
+    std::string text = ResMgr::getInstance()->getString(key);
+    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, saveFile().writeFailure());
+    PlatBridge::showToast(text);
 }
 
 void saveAfterEachStep() {

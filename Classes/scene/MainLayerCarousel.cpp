@@ -161,6 +161,8 @@ void MainLayer::showPlaneBar() {
     const int planeId = selectedPlane();
     const int shownLevel = std::min(m_planeInfo.level + 1, m_planeInfo.maxLevel);
     m_lblLevel->setText(fmt::format("{}/{}", shownLevel, m_planeInfo.maxLevel));
+    // A plane not owned shows the figures of its top level, and says so.
+    m_planeBar->child("preview")->setVisible(!PlaneManager::getInstance()->checkHaveBuyPlane(planeId));
     m_lblAttack->setText(std::to_string(PlaneManager::getInstance()->getFight(planeId)));
     m_lblProperty->setText(ResMgr::getInstance()->getString(fmt::format("planeproperty_{}", planeId)));
     m_imgName->setPicture(fmt::format("text_plane{}_name.png", planeId + 1));

@@ -159,6 +159,7 @@ void SelectLayer::initPage(Widget* page, int chapter) {
         ->setPicture(fmt::format("zj{}.png", chapter));
     page->child("select_name_l")->setVisible(titleOnLeft);
     page->child("select_name_r")->setVisible(!titleOnLeft);
+    captions.push_back({page->child(titleOnLeft ? "select_name_l" : "select_name_r")});
 
     // The scenery reaches into the next pages, so it lies beneath them all. Its picture comes as the view nears it.
     Sprite* scenery = scrollView->addChild(Sprite::create(Picture()), -1);
@@ -174,6 +175,9 @@ void SelectLayer::initStage(Widget* page, int stage) {
     button->setNormalPicture(fmt::format("select_stage_{}.png", stage));
     button->child<Text>("text_stage")->setText(fmt::format("{}-{}", chapterOf(stage), placeInChapter(stage)));
     button->onTouch(this, &SelectLayer::touchStarButton);
+    std::vector<Node*>& plate =
+        captions.emplace_back(std::vector<Node*>{button->child("plate"), button->child("text_stage")});
+    if (isBossStage(stage)) plate.push_back(button->child("plate_boss"));
     if (stage > passedId + 1) button->setColor(kNotReached);
     stageButtons.emplace_back(button);
 
@@ -338,6 +342,21 @@ void SelectLayer::followScroll() {
     background1->setPositionY(y);
     background2->setPositionY(y - background1->getBoundingBox().size.y);
     if (!placingView) keepSceneryNearView();
+    keepCaptionsWhole();
+}
+
+// The route scrolls beneath the board along the top and the buttons along the foot. A caption that either would cut
+// is hidden until it is clear of both, so that each shows whole or not at all; the bars are taken where they rest, as
+// they unfold and slide in only as the map opens.
+void SelectLayer::keepCaptionsWhole() {
+    const float foot = buttonPanel->getContentSize().y;
+    const float top = visibleSize().y - kBoardTop - infoBoard->getContentSize().y;
+    for (const std::vector<Node*>& caption : captions) {
+        const Node* backing = caption.front();
+        const Rect box = transformedBox(backing->getWorldTransform(), backing->getContentRect());
+        const bool clear = box.origin.y >= foot && box.end().y <= top;
+        for (Node* part : caption) part->setVisible(clear);
+    }
 }
 
 // Only the scenery in or near the view is held. A picture that the view reaches before it has been decoded, as on

@@ -46,6 +46,7 @@ private:
 
     void scrollViewEvent(engine::Ref* sender, engine::ScrollEventType type);
     void followScroll();
+    void keepCaptionsWhole();
     void keepSceneryNearView();
     void scrollToSelected();
     void showSelectAniByIdx(engine::Node* button, int stage);
@@ -58,6 +59,8 @@ private:
     std::vector<engine::RefPtr<engine::Widget>> stageBackgrounds;
     std::vector<engine::RefPtr<engine::LoadingBar>> progressBars;
     std::vector<engine::RefPtr<engine::Sprite>> sceneries;  // chapter c at c - 1
+    // What is read on the route: the shown title of each chapter, and each stage's plate, with the words on it.
+    std::vector<std::vector<engine::Node*>> captions;
 
     int passedId = 0;
     int selectedStage = 1;

@@ -47,6 +47,9 @@ def plane_bar():
         label("", "POWER", (22, 46), 18, QUIET, "left"),
         label("Label_Attack", "0", (96, 47), 26, CYAN, "left"),
         label("Label_Property", "", (22, 20), 18, WHITE, "left"),
+        # Under the card, for a plane not owned, whose figures are those of its top level.
+        glass("preview", (104, -19), (196, 34), [label("", "TOP-LEVEL PREVIEW", (98, 17), 16, CYAN)], look="pill",
+              visible=False),
     ])
 
 

@@ -15,7 +15,8 @@ HOLE = 156
 # From the foot at every height, as the chests and the hub's buttons are: low enough to leave the names of the boosts
 # in view, and clear of the popups that keep to the middle of a tall screen.
 GUIDE_Y = 290
-BOOSTS = ("full_fire", "FULL FIRE"), ("double", "DOUBLE"), ("sprint", "SPRINT"), ("gold_small", "100 GOLD")
+# The tutorial's kit: icon, how many, what. The card says how many of each the claim gives.
+BOOST_KIT = ("full_fire", 1, "FULL FIRE"), ("double", 1, "DOUBLE"), ("sprint", 1, "SPRINT"), ("gold_small", 100, "GOLD")
 
 
 def speech_box(text_name, speaker, colour, at, words_left, drop=40, children=(), **fields):
@@ -89,5 +90,5 @@ def gifts(out):
     planes = [(plane_picture(plane, (220, 180)), PLANE_NAMES[plane].upper(), colour)
               for plane, colour in ((2, GOLD), (3, VIOLET))]
     out.picture("ui/itemid_good_plane_1.png", gift_card("WELCOME GIFT", planes, "Two planes and 2000 gold"))
-    goods = [(icon_picture(name, 120), words, GOLD) for name, words in BOOSTS]
+    goods = [(icon_picture(icon, 120), f"{count} {words}", GOLD) for icon, count, words in BOOST_KIT]
     out.picture("ui/itemid_good_tuhao_guide.png", gift_card("BOOST KIT", goods, "This battle starts at full fire"))

@@ -116,8 +116,8 @@ def stage_button(k):
     def at(dx, dy):
         return middle(size, dx + NUDGE, dy)
     return picture_button(f"btn_{k + 1}", f"select_stage_{k + 1}.png", ROUTE[k], children=[
-        image("", "select_plate_boss.png" if is_boss else "select_plate.png", at(0, drop)),
-        [label("", "BOSS", at(-28, drop), 20, GOLD)] if is_boss else [],
+        image("plate", "select_plate_boss.png" if is_boss else "select_plate.png", at(0, drop)),
+        [label("plate_boss", "BOSS", at(-28, drop), 20, GOLD)] if is_boss else [],
         label("text_stage", "", at(30 * is_boss, drop), 22),
         icon("img_lock", "glyph_lock.png", at(0, 0), 42,
              children=[icon("", "count_disc.png", (21, 20), 62, z=-1)] if is_boss else []),

@@ -49,5 +49,6 @@ PLAIN = {
     "save_restored": "Your save was damaged. An earlier copy has been restored.",
     "save_lost": "Your save was damaged and has been set aside. Starting afresh.",
     "save_write_failed": "Your progress cannot be saved right now. Is the disk full?",
+    "save_write_refused": "Your progress cannot be saved right now: %s.",
     "save_not_a_folder": "Your progress cannot be saved: a file stands where its folder belongs.",
 }

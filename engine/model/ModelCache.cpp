@@ -3,6 +3,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Service.h"
 #include "engine/base/Workers.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -52,7 +53,7 @@ std::shared_ptr<const SharedModel> ModelCache::load(std::string_view file) {
     } else {
         content = readWith(parserOf(file), file);
     }
-    ++_filesRead;
+    _read.emplace_back(file);
     auto model = content ? std::make_shared<SharedModel>(*content) : nullptr;
     if (model && model->texture) textures().adopt(file, model->texture, readEmbeddedTexture);
     return _models[std::string(file)] = model;
@@ -71,7 +72,7 @@ Texture* ModelCache::loadTexture(std::string_view file) {
         return known->second;
     }
     const auto image = readWith(decodeImage, file);
-    ++_filesRead;
+    _read.emplace_back(file);
     Texture* texture = _textures[std::string(file)] = image ? Texture::create(*image) : nullptr;
     if (texture) textures().adopt(file, texture, readTexture);
     return texture;

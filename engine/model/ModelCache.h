@@ -3,6 +3,8 @@
 
 #include <future>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/model/ModelFile.h"
 #include "engine/render/Texture.h"
@@ -26,7 +28,9 @@ public:
     // Unlike a picture, a model's texture is not premultiplied.
     Texture* loadTexture(std::string_view file);
     // How many models and textures it has read: a battle that reads one after its loading stalls a frame.
-    int filesRead() const { return _filesRead; }
+    int filesRead() const { return static_cast<int>(_read.size()); }
+    // Their names, in the order read; a file let go of and read again is named again.
+    const std::vector<std::string>& namesRead() const { return _read; }
     // How many it holds now.
     int filesHeld() const { return static_cast<int>(_models.size() + _textures.size()); }
     // Lets go of what no model uses, which is read again when next asked for.
@@ -36,7 +40,7 @@ private:
     std::map<std::string, std::shared_ptr<const SharedModel>, std::less<>> _models;
     std::map<std::string, std::future<std::optional<ModelFile>>, std::less<>> _readingAhead;
     std::map<std::string, RefPtr<Texture>, std::less<>> _textures;
-    int _filesRead = 0;
+    std::vector<std::string> _read;
 };
 
 ModelCache& models();

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -18,17 +20,45 @@ constexpr char kSchema[] =
     "CREATE TABLE balances (item TEXT PRIMARY KEY, amount INTEGER NOT NULL) WITHOUT ROWID;"
     "CREATE TABLE checksum (value TEXT NOT NULL);";
 
-void check(int result) {
+bool isOutOfRoom(int systemError) {
+    return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+}
+
+int lastErrorOf(sqlite3_file* file) {
+    int error = 0;
+    if (file && file->pMethods) file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
+// The system's error behind a failed read or write. The connection keeps it only for some statements; each of the
+// file and its log keeps its own last one.
+int systemErrorOf(sqlite3* connection) {
+    if (const int error = sqlite3_system_errno(connection)) return error;
+    int error = 0;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    if (error) return error;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK) return 0;
+    return lastErrorOf(log);
+}
+
+void check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    // The statements are fixed, so a plain error means that a table or a column has gone.
-    const bool damage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw SaveDatabase::Error(sqlite3_errstr(result), damage);
+    // The statements are fixed and name their columns, so a plain error means that a table or a column has gone.
+    const int primary = result & 0xff;
+    const bool damage = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+    // The system's own error says more, and tells a full disk from a faulty one.
+    const bool ofTheSystem = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL;
+    const int systemError = connection && ofTheSystem ? systemErrorOf(connection) : 0;
+    std::string message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result);
+    if (systemError != 0) message += fmt::format(" ({})", std::strerror(systemError));
+    throw SaveDatabase::Error(message, damage, primary == SQLITE_FULL || isOutOfRoom(systemError));
 }
 
 class Statement {
 public:
-    Statement(sqlite3* connection, const char* sql) {
-        check(sqlite3_prepare_v2(connection, sql, -1, &_statement, nullptr));
+    Statement(sqlite3* connection, const char* sql) : _connection(connection) {
+        check(connection, sqlite3_prepare_v2(connection, sql, -1, &_statement, nullptr));
     }
     ~Statement() { sqlite3_finalize(_statement); }
     Statement(const Statement&) = delete;
@@ -36,7 +66,7 @@ public:
 
     bool nextRow() {
         const int result = sqlite3_step(_statement);
-        check(result);
+        check(_connection, result);
         return result == SQLITE_ROW;
     }
 
@@ -60,11 +90,12 @@ public:
     }
 
 private:
-    void bind(int index, int value) { check(sqlite3_bind_int(_statement, index, value)); }
+    void bind(int index, int value) { check(_connection, sqlite3_bind_int(_statement, index, value)); }
     void bind(int index, const std::string& value) {
-        check(sqlite3_bind_text(_statement, index, value.c_str(), -1, SQLITE_TRANSIENT));
+        check(_connection, sqlite3_bind_text(_statement, index, value.c_str(), -1, SQLITE_TRANSIENT));
     }
 
+    sqlite3* _connection;
     sqlite3_stmt* _statement = nullptr;
 };
 
@@ -98,7 +129,7 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, Mode mode, const K
     const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
     const int result = sqlite3_open_v2(uriOf(file, mode).c_str(), &connection, flags, nullptr);
     _connection.reset(connection);
-    check(result);
+    check(connection, result);
 
     switch (mode) {
         case Mode::Create:
@@ -111,7 +142,7 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, Mode mode, const K
         case Mode::Read:
         case Mode::ReadFrozen:
             // A file that turns out to be damaged must be left exactly as it is.
-            check(sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+            check(connection, sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
     }
 }
 
@@ -135,19 +166,20 @@ SaveContents SaveDatabase::read() {
 void SaveDatabase::write(const SaveContents& contents) {
     sqlite3* connection = _connection.get();
     execute("BEGIN IMMEDIATE; DELETE FROM settings; DELETE FROM balances; DELETE FROM checksum");
-    Statement addSetting(connection, "INSERT INTO settings VALUES (?, ?, ?)");
+    // Each insert names its columns, so that a table to which a later version added one still takes it.
+    Statement addSetting(connection, "INSERT INTO settings (key, value, is_bool) VALUES (?, ?, ?)");
     for (const auto& [key, setting] : contents.settings) {
         const int value = std::visit([](auto held) -> int { return held; }, setting);
         addSetting.run(key, value, std::holds_alternative<bool>(setting));
     }
-    Statement addBalance(connection, "INSERT INTO balances VALUES (?, ?)");
+    Statement addBalance(connection, "INSERT INTO balances (item, amount) VALUES (?, ?)");
     for (const auto& [item, amount] : contents.balances) addBalance.run(item, amount);
-    Statement(connection, "INSERT INTO checksum VALUES (?)").run(checksumOf(contents, _key));
+    Statement(connection, "INSERT INTO checksum (value) VALUES (?)").run(checksumOf(contents, _key));
     execute("COMMIT");
 }
 
 void SaveDatabase::execute(const char* sql) {
-    check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
+    check(_connection.get(), sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "engine/save/SaveContents.h"
 
@@ -24,11 +25,13 @@ public:
         Create,
     };
 
-    // Every failure is thrown as this.
+    // Every failure is thrown as this. Its message says what failed, in one line.
     struct Error : std::runtime_error {
-        Error(const char* message, bool damage) : runtime_error(message), isDamage(damage) {}
+        Error(const std::string& message, bool damage, bool room = false)
+            : runtime_error(message), isDamage(damage), isRoom(room) {}
 
         bool isDamage;  // the file is at fault, not the disk
+        bool isRoom;    // the disk or the user's quota is full, or a file has reached the size it may have
     };
 
     SaveDatabase(const std::filesystem::path& file, Mode mode, const Key& key);

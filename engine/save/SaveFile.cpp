@@ -47,7 +47,9 @@ SaveFile::~SaveFile() {
 bool SaveFile::open(const std::filesystem::path& folder) {
     close();
     auto opened = std::make_unique<SaveFolder>(folder);
-    if (opened->claim() == SaveFolder::Claim::Taken) return false;
+    const SaveFolder::Claim claim = opened->claim();
+    if (claim == SaveFolder::Claim::Taken) return false;
+    if (claim == SaveFolder::Claim::Unusable) throw Unusable(opened->refusal());
     _folder = std::move(opened);
     return true;
 }
@@ -75,6 +77,7 @@ void SaveFile::close() {
     _hold.reset();
     _notices.clear();
     _told.clear();
+    _writeFailure.clear();
 }
 
 int SaveFile::getInt(std::string_view key, int fallback) const {
@@ -115,9 +118,22 @@ void SaveFile::commit() {
     const SaveFolder::Written written = _folder->write(_contents);
     _changed = written != SaveFolder::Written::Yes;
     _stepsToRetry = _changed ? kRetrySteps : 0;
-    if (written == SaveFolder::Written::No) tellOnce(SaveNotice::WriteFailed);
-    if (written == SaveFolder::Written::NotAFolder && tellOnce(SaveNotice::NotAFolder)) {
-        logError(fmt::format("the save cannot be kept in {}: a file stands in the way", _folder->path().string()));
+    if (!_changed) return;
+    _writeFailure = _folder->writeFailure();
+    switch (written) {
+        case SaveFolder::Written::NoRoom: tellOnce(SaveNotice::WriteFailed); break;
+        case SaveFolder::Written::Refused:
+            if (tellOnce(SaveNotice::WriteRefused)) {
+                logError(fmt::format("the save cannot be written in {}: {}", _folder->path().string(), _writeFailure));
+            }
+            break;
+        case SaveFolder::Written::NotAFolder:
+            if (tellOnce(SaveNotice::NotAFolder)) {
+                logError(
+                    fmt::format("the save cannot be kept in {}: a file stands in the way", _folder->path().string()));
+            }
+            break;
+        case SaveFolder::Written::Yes: break;
     }
 }
 

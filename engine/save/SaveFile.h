@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +23,9 @@ enum class SaveNotice {
     Lost,      // the file was damaged and there is no good copy, so play starts afresh
     // Play goes on, and the write is retried. Each is told once a run: a write that fails frees the room of the
     // file's log, so on a full disk the next few succeed.
-    WriteFailed,
-    NotAFolder,  // the same, because a file stands where the save's folder belongs
+    WriteFailed,   // for want of room on the disk
+    WriteRefused,  // the same, for any other cause, which writeFailure() gives
+    NotAFolder,    // the same, because a file stands where the save's folder belongs
 };
 
 class SaveFile {
@@ -42,7 +45,13 @@ public:
     SaveFile();
     ~SaveFile();
 
-    // Claims the folder, making it if need be. False when another running copy has it.
+    // Thrown by open, with one line that names the folder and says why.
+    struct Unusable : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
+    // Claims the folder, making it if need be. False when another running copy has it. Throws Unusable when the
+    // folder cannot be made or entered, so that play never starts afresh over a save that is there but unread.
     [[nodiscard]] bool open(const std::filesystem::path& folder);
     // Reads the open file, once; the store's initialisation does this. The 16-character secret keys the checksum.
     void load(std::string_view secret);
@@ -57,6 +66,8 @@ public:
     void setBalance(std::string_view itemId, int balance);
 
     const SaveContents& contents() const { return _contents; }
+    // Why the last commit that failed did, in one line; empty before any has.
+    const std::string& writeFailure() const { return _writeFailure; }
 
     // Commits, then hands over any notices. Called after every step; one that changed nothing costs nothing.
     void endStep();
@@ -80,6 +91,7 @@ private:
     std::vector<SaveNotice> _notices;
     std::set<SaveNotice> _told;
     NoticeHandler _noticeHandler;
+    std::string _writeFailure;
 };
 
 SaveFile& saveFile();

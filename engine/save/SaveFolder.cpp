@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -40,6 +42,31 @@ void setAside(const fs::path& file) {
     fs::remove(withSuffix(file, "-shm"));
 }
 
+// The system's message, to follow a colon in a line.
+std::string plainMessage(int error) {
+    std::string message = std::generic_category().message(error);
+    if (!message.empty()) message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
+    return message;
+}
+
+std::string refusalOf(fmt::format_string<std::string, std::string> text, const fs::path& path, int error) {
+    return fmt::format(text, path.string(), plainMessage(error));
+}
+
+// The nearest folder above `path` that is there, which is where making the rest fails.
+fs::path nearestPresent(fs::path path) {
+    std::error_code ignored;
+    while (path.has_relative_path() && !fs::exists(path, ignored)) path = path.parent_path();
+    return path;
+}
+
+// What a link that leads nowhere names; nothing for anything else.
+std::optional<fs::path> danglingTarget(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_symlink(path, error) || fs::exists(path, error) || error.value() == EACCES) return std::nullopt;
+    return fs::read_symlink(path, error);
+}
+
 }  // namespace
 
 SaveFolder::~SaveFolder() {
@@ -55,11 +82,32 @@ SaveFolder::~SaveFolder() {
 
 SaveFolder::Claim SaveFolder::claim() {
     if (_lock >= 0) return Claim::Ours;
-    std::error_code ignored;
-    fs::create_directories(_folder, ignored);
+    _refusal.clear();
+    std::error_code making;
+    fs::create_directories(_folder, making);
     const int handle = ::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    _isNotAFolder = handle < 0 && errno == ENOTDIR;
-    if (handle < 0) return Claim::Unreachable;
+    const int opening = errno;
+    _isNotAFolder = handle < 0 && opening == ENOTDIR;
+    if (_isNotAFolder) return Claim::Unreachable;
+    if (handle < 0) {
+        std::error_code ignored;
+        if (const auto target = danglingTarget(_folder)) {
+            _refusal = fmt::format("the save folder {} is a link to {}, which is not there", _folder.string(),
+                                   target->string());
+        } else if (fs::is_directory(_folder, ignored)) {
+            _refusal = refusalOf("the save folder {} cannot be entered: {}", _folder, opening);
+        } else {
+            _refusal = fmt::format("the save folder {} cannot be made in {}: {}", _folder.string(),
+                                   nearestPresent(_folder).string(), plainMessage(making ? making.value() : opening));
+        }
+        return Claim::Unusable;
+    }
+    // A folder may open for its list of names and still refuse the files in it.
+    if (::faccessat(handle, ".", X_OK, AT_EACCESS) != 0) {
+        _refusal = refusalOf("the save folder {} cannot be entered: {}", _folder, errno);
+        ::close(handle);
+        return Claim::Unusable;
+    }
     // A file system that has no locks at all is no reason to refuse to play.
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(handle);
@@ -83,14 +131,25 @@ SaveFolder::Loaded SaveFolder::load(std::string_view secret) {
 }
 
 SaveFolder::Written SaveFolder::write(const SaveContents& contents) {
+    bool isRoom = false;
     try {
         if (!_database) connect(contents);
         _database->write(contents);
         return Written::Yes;
-    } catch (const std::runtime_error&) {
-        _database.reset();  // which rolls back
-        return _isNotAFolder ? Written::NotAFolder : Written::No;
+    } catch (const SaveDatabase::Error& error) {
+        _writeFailure = error.what();
+        isRoom = error.isRoom;
+    } catch (const std::system_error& error) {
+        // From making the file anew: the draft, or its rename into place.
+        _writeFailure = error.what();
+        isRoom = error.code() == std::errc::no_space_on_device || error.code() == std::errc::file_too_large ||
+                 error.code().value() == EDQUOT;
+    } catch (const std::runtime_error& error) {
+        _writeFailure = error.what();
     }
+    _database.reset();  // which rolls back
+    if (_isNotAFolder) return Written::NotAFolder;
+    return isRoom ? Written::NoRoom : Written::Refused;
 }
 
 std::optional<SaveContents> SaveFolder::read(const fs::path& file) const {
@@ -138,7 +197,9 @@ void SaveFolder::refreshBackup(const SaveContents& contents) const {
 }
 
 void SaveFolder::connect(const SaveContents& contents) {
-    if (claim() != Claim::Ours) throw std::runtime_error("the save folder cannot be claimed");
+    if (claim() != Claim::Ours) {
+        throw std::runtime_error(_refusal.empty() ? "the save folder cannot be claimed" : _refusal);
+    }
     const fs::path file = _folder / kFileName;
     if (!_fileIsOurs || !isPresent(file)) {
         setAside(file);

@@ -15,9 +15,11 @@ public:
     static constexpr char kFileName[] = "save.db";
     static constexpr char kBackupName[] = "backup.db";
 
-    enum class Claim { Ours, Taken, Unreachable };
+    // Unusable: the folder cannot be made or entered, which refusal() tells. A file where the folder belongs is
+    // unreachable only: play goes on without saving, and the claim is tried again with each write.
+    enum class Claim { Ours, Taken, Unreachable, Unusable };
     enum class Origin { New, File, Backup, Lost };
-    enum class Written { Yes, No, NotAFolder };
+    enum class Written { Yes, NoRoom, Refused, NotAFolder };
 
     struct Loaded {
         SaveContents contents;
@@ -34,7 +36,11 @@ public:
     Loaded load(std::string_view secret);
     // All or nothing.
     Written write(const SaveContents& contents);
+    // Why the last write that failed did, in one line.
+    const std::string& writeFailure() const { return _writeFailure; }
     const std::filesystem::path& path() const { return _folder; }
+    // Why the last claim found the folder unusable, in one line that names it.
+    const std::string& refusal() const { return _refusal; }
 
 private:
     std::optional<SaveContents> read(const std::filesystem::path& file) const;
@@ -48,6 +54,8 @@ private:
     SaveDatabase::Key _key{};
     bool _fileIsOurs = false;  // it was read whole or made here; any other is never written to
     std::optional<SaveDatabase> _database;
+    std::string _writeFailure;
+    std::string _refusal;
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,6 +129,28 @@ TEST_F(GameAppTest, PlayGoesOnWhenNothingCanBeSaved) {
     wait(3);
     EXPECT_THAT(charges(), ElementsAre(2, 2));
     EXPECT_THAT(textsSentTo("showToast"), ElementsAre(text("save_not_a_folder")));
+}
+
+TEST_F(GameAppTest, ThePlayerIsToldWhatStopsTheSaveWhenItIsNotRoom) {
+    launch();
+    close();
+    // A later version's table, with a column that only it knows how to fill.
+    const auto file = saveFolder.path() / "save.db";
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection,
+                           "CREATE TABLE wider (key TEXT PRIMARY KEY, value INTEGER NOT NULL, is_bool INTEGER NOT NULL,"
+                           " since INTEGER NOT NULL) WITHOUT ROWID; INSERT INTO wider SELECT *, 0 FROM settings;"
+                           "DROP TABLE settings; ALTER TABLE wider RENAME TO settings",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+    launch();
+    UserDataManager::sharedUserDataManager()->setRewardDay(3);
+    UserDataManager::sharedUserDataManager()->saveUserData();
+    wait(3);
+    EXPECT_THAT(textsSentTo("showToast"),
+                ElementsAre("Your progress cannot be saved right now: NOT NULL constraint failed: settings.since."));
 }
 
 TEST_F(GameAppTest, ASecondCopyIsRefused) {

@@ -11,15 +11,18 @@ namespace {
 
 class StoreTest : public testing::Test, store::EventHandler {
 protected:
-    void SetUp() override {
+    void SetUp() override { openStore(); }
+    void TearDown() override { closeStore(); }
+
+    // As the game opens its save file and hands the store its catalogue when it starts, and closes the file at its end.
+    void openStore() {
         ASSERT_TRUE(engine::saveFile().open(folder.path()));
         store::initialize(
             "0123456789abcdef",
             {"gold", {{"gold"}, {"level", store::Sale::ForCurrency, 30}, {.id = "purse", .currencyCredit = 500}}});
         store::addEventHandler(this);
     }
-
-    void TearDown() override {
+    void closeStore() {
         store::removeEventHandler(this);
         engine::saveFile().close();
     }
@@ -53,8 +56,8 @@ TEST_F(StoreTest, ABalanceStaysInRange) {
 
 TEST_F(StoreTest, ABalanceBelowZeroInAFileWhoseChecksumHoldsCountsAsZero) {
     engine::saveFile().setBalance("gold", -50);
-    engine::saveFile().close();
-    SetUp();
+    closeStore();
+    ASSERT_NO_FATAL_FAILURE(openStore());
     EXPECT_EQ(store::balance("gold"), 0);
     store::give("gold", 10);
     EXPECT_EQ(store::balance("gold"), 10);

@@ -2,15 +2,20 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ranges>
+#include <set>
+#include <stdexcept>
 #include <thread>
 
 #include "BattleTest.h"
 #include "battle/Boss.h"
 #include "battle/Explosions.h"
 #include "battle/Missile.h"
+#include "data/ParamManager.h"
+#include "data/ParamTables.h"
 #include "engine/base/Notifications.h"
 #include "engine/model/ModelCache.h"
-#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 
 using namespace engine;
@@ -54,49 +59,93 @@ TEST_F(BattleEntry, NamesTheLevelAndChoosesItsMusic) {
     EXPECT_EQ(textsSentTo("startLevel").back(), "0 - 0");
 }
 
+// A phase that the game does not reach ends the test there.
+void reach(bool reached, const std::string& what) {
+    if (!reached) throw std::runtime_error("the game did not reach " + what);
+}
+
 // The title's pictures make way for the hub's, and a battle's own for the hub's as it ends, which the next battle
 // reads again as it loads. What of the hub lies hidden beneath the loading and the battle makes way as the loading
 // begins, before the battle's pictures are read, and is read again as the battle ends. A picture that is drawn while
 // set aside is read on the spot, which stalls that frame.
-TEST_F(BattleEntry, GivesBackThePicturesOfAScreenLeftAndDrawsNothingThatItDidNotLoad) {
-    const int lateBefore = Texture::lateRestores();
-    setPilot(true);
-    launchToHub();
-    screenshot();
-    const std::size_t hubBytes = textures().residentBytes();
-    const std::array hubPictures{textures().load("mainLayerBg.jpg"), textures().load("luckydraw.png")};
-    const auto setAside = [&] { return std::ranges::all_of(hubPictures, &Texture::isSetAside); };
-    const auto resident = [&] { return std::ranges::none_of(hubPictures, &Texture::isSetAside); };
-    for (const auto& [battle, leave] : {std::pair{0, "pause"}, {1, "result"}, {2, "pause"}}) {
-        UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, 1);
-        startStage(0, 3);
-        step();
-        EXPECT_TRUE(setAside()) << "while loading " << battle;
-        ASSERT_TRUE(until("HudLayer", 10)) << battle;
+class BattlesFromTheHub : public BattleTest {
+protected:
+    enum class Phase { None, Loading, Playing, Left, Settled };
+
+    // Plays three battles from the hub, left by the pause, at the result and by the pause again, and calls the check
+    // as each reaches the phase.
+    void playThree(Phase phase, const std::function<void(int battle)>& check = {}) {
+        setPilot(true);
+        launchToHub();
         screenshot();
-        ASSERT_TRUE(until([] { return GameLayer::getInstance() && field().getIsStart(); }, 10)) << battle;
-        screenshot();
-        EXPECT_GT(textures().residentBytes(), hubBytes) << battle;
-        EXPECT_TRUE(setAside()) << battle;
-        if (leave == std::string_view("pause")) {
-            tap("btn_pause");
-            ASSERT_TRUE(until("PauseLayer", 1));
-        } else {
-            ASSERT_TRUE(until("ScoreLayer", 600));
-            wait(3);
+        hubBytes = textures().residentBytes();
+        hubPictures = {textures().load("mainLayerBg.jpg"), textures().load("luckydraw.png")};
+        const auto reached = [&](Phase now, int battle) {
+            if (now == phase) check(battle);
+        };
+        for (const auto& [battle, leave] : {std::pair{0, "pause"}, {1, "result"}, {2, "pause"}}) {
+            UserDataManager::sharedUserDataManager()->setIsFreeItemGet(true, 1);
+            startStage(0, 3);
+            step();
+            reached(Phase::Loading, battle);
+            reach(until("HudLayer", 10), "the HUD");
+            screenshot();
+            reach(until([] { return GameLayer::getInstance() && field().getIsStart(); }, 10), "the battle's start");
+            screenshot();
+            reached(Phase::Playing, battle);
+            if (leave == std::string_view("pause")) {
+                tap("btn_pause");
+                reach(until("PauseLayer", 1), "the pause");
+            } else {
+                reach(until("ScoreLayer", 600), "the result");
+                wait(3);
+            }
+            screenshot();
+            director().popScene();
+            step();
+            reached(Phase::Left, battle);
+            screenshot();
+            // What the hub did not show comes back a picture a step.
+            settled =
+                until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == hubBytes; }); }, 30);
+            reached(Phase::Settled, battle);
         }
-        screenshot();
-        director().popScene();
-        step();
-        EXPECT_FALSE(hubPictures[0]->isSetAside()) << battle;
-        screenshot();
-        // What the hub did not show comes back a picture a step.
-        EXPECT_TRUE(
-            until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == hubBytes; }); }, 30))
-            << battle;
-        EXPECT_TRUE(resident()) << battle;
     }
-    EXPECT_EQ(Texture::lateRestores(), lateBefore);
+
+    bool hubSetAside() const { return std::ranges::all_of(hubPictures, &Texture::isSetAside); }
+    bool hubResident() const { return std::ranges::none_of(hubPictures, &Texture::isSetAside); }
+
+    std::size_t hubBytes = 0;
+    std::array<Texture*, 2> hubPictures{};
+    bool settled = false;
+};
+
+TEST_F(BattlesFromTheHub, TheHubsPicturesMakeWayAsTheLoadingBegins) {
+    playThree(Phase::Loading, [&](int battle) { EXPECT_TRUE(hubSetAside()) << "while loading " << battle; });
+}
+
+TEST_F(BattlesFromTheHub, TheBattleHoldsItsOwnPicturesWhileTheHubsStayAside) {
+    playThree(Phase::Playing, [&](int battle) {
+        EXPECT_GT(textures().residentBytes(), hubBytes) << battle;
+        EXPECT_TRUE(hubSetAside()) << battle;
+    });
+}
+
+TEST_F(BattlesFromTheHub, TheHubsBackdropIsReadBackOnTheStepThatTheBattleIsLeft) {
+    playThree(Phase::Left, [&](int battle) { EXPECT_FALSE(hubPictures[0]->isSetAside()) << battle; });
+}
+
+TEST_F(BattlesFromTheHub, WhatTheHubDidNotShowComesBackAfterwards) {
+    playThree(Phase::Settled, [&](int battle) {
+        EXPECT_TRUE(settled) << battle;
+        EXPECT_TRUE(hubResident()) << battle;
+    });
+}
+
+TEST_F(BattlesFromTheHub, DrawNothingThatTheyDidNotLoad) {
+    const int lateBefore = textures().stats().lateReadBacks;
+    playThree(Phase::None);
+    EXPECT_EQ(textures().stats().lateReadBacks, lateBefore);
 }
 
 // A model reads its own texture, so a plane's picture is never drawn as a picture: reading one adds its pixels.
@@ -113,7 +162,7 @@ TEST_F(BattleEntry, ReadsNoPictureOfAPlaneBesideItsModel) {
 // A model's texture makes way and comes back with the pictures of the screen that shows it, as the hub's planes do
 // while a battle runs.
 TEST_F(BattleEntry, AModelsTextureMakesWayWithTheScreenThatShowsIt) {
-    const int lateBefore = Texture::lateRestores();
+    const int lateBefore = textures().stats().lateReadBacks;
     launchToHub();
     screenshot();
     Texture* hubPlane = models().load(STR_PLANE_FILE[0])->texture;
@@ -127,17 +176,32 @@ TEST_F(BattleEntry, AModelsTextureMakesWayWithTheScreenThatShowsIt) {
         EXPECT_TRUE(until([&] { return decodedWhileStepping([&] { return !hubPlane->isSetAside(); }); }, 30));
         screenshot();
     }
-    EXPECT_EQ(Texture::lateRestores(), lateBefore);
+    EXPECT_EQ(textures().stats().lateReadBacks, lateBefore);
 }
 
 // A stage reads the models of the enemies that it sends, which every stage's flight checks are all it meets; an
-// expedition may send any.
+// expedition may send any but a boss. Each battle starts from a game just launched, so that what it reads does not
+// depend on what an earlier one let go of.
 TEST_F(BattleEntry, ReadsOnlyTheEnemiesThatItsStageSends) {
-    play(3);
-    const int readForTheStage = models().filesRead();
-    director().popScene();
-    play(kExpedition);
-    EXPECT_GT(models().filesRead(), readForTheStage);
+    std::set<std::string> enemyModels, allButTheBosses;
+    for (const _EnemyParam& row : g_arrEnemyInfo) {
+        enemyModels.insert(row.model);
+        if (!ParamManager::isBossId(row.id)) allButTheBosses.insert(row.model);
+    }
+    const std::set<std::string> sentByStage3{"plane/diji_hong_xiao", "plane/diji_lan_xiao", "plane/diji_zi_xiao",
+                                             "plane/diji_lan_zhong", "plane/diji_zi_zhong", "plane/diji_hong_zhong",
+                                             "plane/diji_hong_da",   "plane/diji_hong_BOSS"};
+    for (const auto& [stage, sent] : {std::pair{3, sentByStage3}, {kExpedition, allButTheBosses}}) {
+        if (isLaunched()) close();
+        launch();
+        const std::size_t before = models().namesRead().size();
+        play(stage);
+        std::set<std::string> read;  // a model's file and its texture share a name but for the extension
+        for (const std::string& file : models().namesRead() | std::views::drop(before)) {
+            if (std::string model = file.substr(0, file.rfind('.')); enemyModels.contains(model)) read.insert(model);
+        }
+        EXPECT_EQ(read, sent) << stage;
+    }
 }
 
 // The models that only a battle shows go as it ends, whichever way it ends; the next battle reads them again as it
@@ -167,108 +231,167 @@ TEST_F(BattleEntry, LetsGoOfItsModelsAsItEndsAndTheNextReadsThemAgainAsItLoads) 
 
 // The map holds its own pictures: the hub's make way as it opens and come back as the hub shows again. A battle over
 // the map holds none of the map's, which are read back before the map shows again.
-TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeItShowsAgain) {
-    const int lateBefore = Texture::lateRestores();
-    set(saved::kPopUnlock, true);
-    launchToHub();
-    screenshot();
-    const std::size_t hubBytes = textures().residentBytes();
-    const Texture* hubBackdrop = textures().load("mainLayerBg.jpg");
-    tap("btn_mode_2");
-    wait(1.2);
-    ASSERT_TRUE(find("SelectLayer"));
-    screenshot();
-    EXPECT_TRUE(hubBackdrop->isSetAside()) << "beneath the map";
-    // The first stage is selected, so the first chapter's scenery shows, and the third one's, just above the view, is
-    // read ahead.
-    const Texture* shownChapter = textures().load("ui/select_chapter_1.png");
-    std::vector<const Sprite*> sceneries;  // beneath the pages
-    for (const Node* child : find("scroll_view")->getChildren()) {
-        if (child->getZOrder() < 0) sceneries.push_back(static_cast<const Sprite*>(child));
-    }
-    const Sprite* thirdScenery = sceneries.at(2);
-    ASSERT_TRUE(until([&] { return decodedWhileStepping([&] { return bool(thirdScenery->getPicture()); }); }, 30));
-    const Texture* hiddenChapter = thirdScenery->getPicture().texture;
-    const std::size_t mapBytes = textures().residentBytes();
-    const Texture* mapBackdrop = textures().load("ui/select_main_bg.jpg");  // the largest picture that it shows
-    // The stage's story, drawn as it shows over the map, starts the battle.
-    tap("btn_start");
-    for (int line = 0; line < 2; ++line) {
-        wait(1);
+class BattleOverTheStageMap : public BattleTest {
+protected:
+    void openTheMap() {
+        set(saved::kPopUnlock, true);
+        launchToHub();
         screenshot();
-        tap({320, 480});
+        hubBytes = textures().residentBytes();
+        hubBackdrop = textures().load("mainLayerBg.jpg");
+        tap("btn_mode_2");
+        wait(1.2);
+        reach(find("SelectLayer"), "the map");
+        screenshot();
+        // The first stage is selected, so the first chapter's scenery shows, and the third one's, just above the view,
+        // is read ahead.
+        shownChapter = textures().load("ui/select_chapter_1.png");
+        std::vector<const Sprite*> sceneries;  // beneath the pages
+        for (const Node* child : find("scroll_view")->getChildren()) {
+            if (child->getZOrder() < 0) sceneries.push_back(static_cast<const Sprite*>(child));
+        }
+        const Sprite* thirdScenery = sceneries.at(2);
+        reach(until([&] { return decodedWhileStepping([&] { return bool(thirdScenery->getPicture()); }); }, 30),
+              "the read-ahead of the third scenery");
+        hiddenChapter = thirdScenery->getPicture().texture;
+        mapBytes = textures().residentBytes();
+        mapBackdrop = textures().load("ui/select_main_bg.jpg");  // the largest picture that it shows
     }
-    step();
-    // As the loading begins it holds its own pictures and what the battle keeps of the shared sheets, nothing else.
-    const std::vector<const Texture*> heldWhileLoading = textures().resident();
-    const std::array<const Texture*, 2> loadingScreen{mapBackdrop, textures().load("effect/loading.pvr.ccz")};
-    // Neither scenery comes back while the loading and the battle hold their own, not even one that the map asked
-    // for as the loading began.
-    bool sceneryResident = false;
-    ASSERT_TRUE(until(
-        [&] {
-            return decodedWhileStepping([&] {
-                sceneryResident |= !hiddenChapter->isSetAside() || !shownChapter->isSetAside();
-                return GameLayer::getInstance() && field().getIsStart();
-            });
-        },
-        10));
-    screenshot();
+
+    // The stage's story, drawn as it shows over the map, starts the battle, which runs to its first shot.
+    void loadTheBattle() {
+        tap("btn_start");
+        for (int line = 0; line < 2; ++line) {
+            wait(1);
+            screenshot();
+            tap({320, 480});
+        }
+        step();
+        heldWhileLoading = textures().resident();
+        reach(until(
+                  [&] {
+                      return decodedWhileStepping([&] {
+                          sceneryResident |= !hiddenChapter->isSetAside() || !shownChapter->isSetAside();
+                          return GameLayer::getInstance() && field().getIsStart();
+                      });
+                  },
+                  10),
+              "the battle's start");
+        screenshot();
+        heldInBattle = textures().resident();
+        lowHullFrame = textures().load("ui/blood_frame.png");  // held, not shown
+    }
+
+    // Steps and their frames come at the pace of a slow window, in which the other threads decode however busy the
+    // machine; what makes way as the battle is left depends on what the last frame drew.
+    void pacedStep() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        step();
+        screenshot();
+        heldBoth |= !lowHullFrame->isSetAside() && !mapBackdrop->isSetAside();
+        mostOnTheirWay = std::max(mostOnTheirWay, textures().stats().bytesOnTheirWay);
+    }
+
+    void pauseForTwentyFrames() {
+        tap("btn_pause");
+        reach(until("PauseLayer", 1), "the pause");
+        mostOnTheirWay = 0;
+        for (int frame = 0; frame < 20; ++frame) pacedStep();
+    }
+
+    void goOnForTenFrames() {
+        tap("pause_btn_go");
+        for (int frame = 0; frame < 10; ++frame) pacedStep();
+    }
+
+    // From the second pause.
+    void leaveForTheMap() {
+        waitedBeforeLeaving = textures().stats().decodesWaitedFor;
+        mostOnTheirWay = 0;
+        tap("pause_btn_exit");
+        for (int frame = 0; frame < 60 && !find("SelectLayer"); ++frame) pacedStep();
+        reach(find("SelectLayer"), "the map again");
+    }
+
+    // Opens the map, starts the battle, pauses it, goes on, pauses again and leaves.
+    void leaveTheBattleOverTheMap() {
+        openTheMap();
+        loadTheBattle();
+        pauseForTwentyFrames();
+        goOnForTenFrames();
+        pauseForTwentyFrames();
+        leaveForTheMap();
+    }
+
+    bool mapSettles() {
+        screenshot();
+        return until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == mapBytes; }); }, 30);
+    }
+
+    const int lateBefore = textures().stats().lateReadBacks;
+    std::size_t hubBytes = 0, mapBytes = 0;
+    const Texture *hubBackdrop = nullptr, *shownChapter = nullptr, *hiddenChapter = nullptr, *mapBackdrop = nullptr,
+                  *lowHullFrame = nullptr;
+    std::vector<const Texture*> heldWhileLoading, heldInBattle;
+    bool sceneryResident = false;  // at any step of the loading and the battle's start
+    bool heldBoth = false;         // the battle's hidden pictures and the map's, at any paced step
+    std::size_t mostOnTheirWay = 0;
+    int waitedBeforeLeaving = 0;
+};
+
+TEST_F(BattleOverTheStageMap, AsItOpensTheHubsPicturesMakeWay) {
+    openTheMap();
+    EXPECT_TRUE(hubBackdrop->isSetAside()) << "beneath the map";
+}
+
+// As the loading begins it holds its own pictures and what the battle keeps of the shared sheets, nothing else.
+// Neither scenery comes back while the loading and the battle hold their own, not even one that the map asked for as
+// the loading began.
+TEST_F(BattleOverTheStageMap, TheLoadingHoldsNoneOfTheMapsPicturesButItsOwnAndTheBattleKeepsTheRest) {
+    openTheMap();
+    loadTheBattle();
     EXPECT_FALSE(sceneryResident);
-    const std::vector<const Texture*> heldInBattle = textures().resident();  // the shared sheets among them
+    const std::array<const Texture*, 2> loadingScreen{mapBackdrop, textures().load("effect/loading.pvr.ccz")};
     for (const Texture* picture : heldWhileLoading) {
         if (!std::ranges::count(loadingScreen, picture)) {
             EXPECT_TRUE(std::ranges::count(heldInBattle, picture)) << picture->size().x << "x" << picture->size().y;
         }
     }
+}
 
-    // The pause reads nothing back, since most pauses go on, and the battle goes on drawing all that it held. Steps
-    // and their frames come at the pace of a slow window, in which the other threads decode however busy the machine;
-    // what makes way as the battle is left depends on what the last frame drew.
-    const Texture* lowHullFrame = textures().load("ui/blood_frame.png");  // held, not shown
-    bool heldBoth = false;
-    const auto pacedStep = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        step();
-        screenshot();
-        heldBoth |= !lowHullFrame->isSetAside() && !mapBackdrop->isSetAside();
-    };
+// The pause reads nothing back, since most pauses go on, and the battle goes on drawing all that it held.
+TEST_F(BattleOverTheStageMap, ThePauseReadsNothingBackAndTheBattleGoesOnWithAllThatItHeld) {
+    openTheMap();
+    loadTheBattle();
     for (int round = 0; round < 2; ++round) {
-        tap("btn_pause");
-        ASSERT_TRUE(until("PauseLayer", 1));
-        for (int frame = 0; frame < 20; ++frame) {
-            pacedStep();
-            EXPECT_EQ(textures().bytesOnTheirWay(), 0u) << "paused, frame " << frame;
-        }
+        pauseForTwentyFrames();
+        EXPECT_EQ(mostOnTheirWay, 0u) << "paused, round " << round;
         EXPECT_TRUE(mapBackdrop->isSetAside() && shownChapter->isSetAside() && hiddenChapter->isSetAside())
             << "while paused";
         EXPECT_FALSE(lowHullFrame->isSetAside()) << "while paused";
         if (round == 0) {
-            tap("pause_btn_go");
-            for (int frame = 0; frame < 10; ++frame) pacedStep();
-            EXPECT_EQ(Texture::lateRestores(), lateBefore) << "as the battle goes on";
+            goOnForTenFrames();
+            EXPECT_EQ(textures().stats().lateReadBacks, lateBefore) << "as the battle goes on";
         }
     }
-    // Leaving, the battle's pictures that the frozen frame does not show make way before the map's come back, one
-    // large one at a time, so that no step holds both; and no step waits for one.
-    const int waited = textures().decodesWaitedFor();
-    tap("pause_btn_exit");
-    std::size_t mostOnTheirWay = 0;
-    for (int frame = 0; frame < 60 && !find("SelectLayer"); ++frame) {
-        pacedStep();
-        mostOnTheirWay = std::max(mostOnTheirWay, textures().bytesOnTheirWay());
-    }
-    ASSERT_TRUE(find("SelectLayer"));
+}
+
+// Leaving, the battle's pictures that the frozen frame does not show make way before the map's come back, one large
+// one at a time, so that no step holds both; and no step waits for one.
+TEST_F(BattleOverTheStageMap, LeavingMakesWayBeforeTheMapsPicturesComeBackOneLargeOneAtATime) {
+    leaveTheBattleOverTheMap();
     EXPECT_FALSE(heldBoth) << "the battle's hidden pictures and the map's";
     EXPECT_GT(mostOnTheirWay, 0u);
     EXPECT_LE(mostOnTheirWay, mapBackdrop->bytes());
-    EXPECT_EQ(textures().decodesWaitedFor(), waited);
-    screenshot();
-    EXPECT_TRUE(
-        until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == mapBytes; }); }, 30));
+    EXPECT_EQ(textures().stats().decodesWaitedFor, waitedBeforeLeaving);
+    EXPECT_TRUE(mapSettles());
     EXPECT_FALSE(hiddenChapter->isSetAside());
     EXPECT_TRUE(hubBackdrop->isSetAside()) << "beneath the map";
+}
 
+TEST_F(BattleOverTheStageMap, BackOnTheHubItsPicturesReturnAndTheMapsMakeWay) {
+    leaveTheBattleOverTheMap();
+    reach(mapSettles(), "the map's settling");
     tap("btn_back");
     ASSERT_TRUE(until("MainLayer", 1));
     EXPECT_FALSE(hubBackdrop->isSetAside());
@@ -276,7 +399,7 @@ TEST_F(BattleEntry, OverTheStageMapHoldsNoneOfItsPicturesAndReadsThemBackBeforeI
     EXPECT_TRUE(
         until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == hubBytes; }); }, 30));
     EXPECT_TRUE(shownChapter->isSetAside()) << "beneath the hub";
-    EXPECT_EQ(Texture::lateRestores(), lateBefore);
+    EXPECT_EQ(textures().stats().lateReadBacks, lateBefore);
 }
 
 TEST_F(BattleEntry, LeavesNothingBehindWhateverWasUnderWay) {

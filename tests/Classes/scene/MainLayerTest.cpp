@@ -92,11 +92,13 @@ TEST_F(HubTest, ArrowsAndDragsSelectAPlaneThatSurvivesARestart) {
     launchToHub();
     EXPECT_FALSE(find("btn_left"));
     EXPECT_EQ(shown("Label_Lv"), "1/20");
+    EXPECT_FALSE(find("preview"));
 
     tapAndSettle("btn_right");
     EXPECT_THAT(takeSounds(), Contains(EndsWith("select.ogg")));
     EXPECT_EQ(shown("Label_Property"), textOf("planeproperty_1"));
     EXPECT_EQ(shown("Label_Lv"), "20/20") << "a plane that is not owned is shown at its best";
+    EXPECT_TRUE(find("preview")) << "and it says that it is";
     EXPECT_EQ(shown("lable_hp"), "+160%");
 
     for (int page = 2; page <= 3; ++page) {
@@ -176,9 +178,11 @@ TEST_F(HubTest, TheSecondPlaneCostsGoldAndCannotFlyUntilBought) {
     EXPECT_EQ(store::balance(item::kSuperGoldPack), 1) << "too little gold opens the gold pack";
 
     const int before = gold();
+    EXPECT_TRUE(find("preview"));
     tapAndSettle("btn_buy");
     EXPECT_EQ(gold(), before - 20000);
     EXPECT_EQ(shown("Label_Lv"), "1/20");
+    EXPECT_FALSE(find("preview")) << "a plane bought is no preview";
     tapAndSettle("btn_mode_2");
     EXPECT_TRUE(find("SelectLayer"));
     EXPECT_EQ(LoadingScene::m_curPlaneId, 1);

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "data/UserDataManager.h"
-#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "scene/MainLayer.h"
 #include "support/FromHubTest.h"
 
@@ -139,7 +139,7 @@ TEST_P(StageMapAtHeight, HoldsOnlyTheSceneryNearItsViewAndHasItReadyAheadOfAFlin
 
     const auto chapters = sceneries();
     const float reach = chapters.front()->getContentSize().y / 2;
-    const int waited = textures().decodesWaitedFor(), late = Texture::lateRestores();
+    const int waited = textures().stats().decodesWaitedFor, late = textures().stats().lateReadBacks;
     long mostHeld = 0;
     // At the pace of a window's frames, in which the other threads decode.
     const auto paced = [&](const std::function<void()>& touchOrStep) {
@@ -163,11 +163,11 @@ TEST_P(StageMapAtHeight, HoldsOnlyTheSceneryNearItsViewAndHasItReadyAheadOfAFlin
         }
         EXPECT_LT(std::abs(centreOf(*chapters[way > 0 ? 11 : 0]).y - height / 2), height / 2) << "at the far end";
     }
-    EXPECT_EQ(textures().decodesWaitedFor(), waited);
-    EXPECT_EQ(Texture::lateRestores(), late);
+    EXPECT_EQ(textures().stats().decodesWaitedFor, waited);
+    EXPECT_EQ(textures().stats().lateReadBacks, late);
     EXPECT_LE(mostHeld, 7);
     screenshot();
-    EXPECT_EQ(Texture::lateRestores(), late);
+    EXPECT_EQ(textures().stats().lateReadBacks, late);
 }
 
 // The map opens a few steps after the stages button is released, once what it shows first has been decoded on other
@@ -196,7 +196,7 @@ TEST_P(StageMapAtHeight, OpensAndClosesWithoutAStepThatWaitsForAPicture) {
         set(saved::kPopUnlock, true);
         launchToHub();
         screenshot();
-        const int waited = textures().decodesWaitedFor(), late = Texture::lateRestores();
+        const int waited = textures().stats().decodesWaitedFor, late = textures().stats().lateReadBacks;
         const auto stamina = savedStamina();
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
@@ -220,8 +220,61 @@ TEST_P(StageMapAtHeight, OpensAndClosesWithoutAStepThatWaitsForAPicture) {
             EXPECT_FALSE(find("PlaneUpdateLayer")) << "tapped as the map was opening";
         }
         EXPECT_EQ(savedStamina(), stamina) << "the start was tapped as the map was closing";
-        EXPECT_EQ(textures().decodesWaitedFor(), waited);
-        EXPECT_EQ(Texture::lateRestores(), late);
+        EXPECT_EQ(textures().stats().decodesWaitedFor, waited);
+        EXPECT_EQ(textures().stats().lateReadBacks, late);
+        close();
+    }
+}
+
+// The stages' plates and the chapters' titles scroll beneath the board along the top and the buttons along the
+// foot. Wherever the map stands, each one that shows is clear of both, or lies wholly behind one of them.
+TEST_P(StageMapAtHeight, ShowsEveryTitleAndPlateWhollyOrBehindABar) {
+    const auto box = [](const Node& node) { return transformedBox(node.getWorldTransform(), node.getContentRect()); };
+    const auto expectNoneCut = [&](const std::string& moment) {
+        SCOPED_TRACE(moment);
+        const float foot = box(*find("btn_start")->getParent()).end().y;
+        const float top = box(*find("text_lv")->getParent()).origin.y;
+        std::vector<std::pair<std::string, Rect>> captions;
+        for (Node* node : visibleNodes()) {
+            if (node->getDisplayedOpacity() == 0) continue;
+            const std::string& name = node->getName();
+            if (name == "select_name_l" || name == "select_name_r") captions.emplace_back(name, box(*node));
+            if (name != "text_stage") continue;
+            // A stage's number is read with the plate that it is written on.
+            Rect plate = box(*node);
+            for (const RefPtr<Node>& part : node->getParent()->getChildren()) {
+                if (part->isVisible() && part.get() != node && box(*part).contains(box(*node).centre()) &&
+                    box(*part).size.x < 200) {
+                    plate = box(*part);
+                }
+            }
+            captions.emplace_back(shown(node), plate);
+        }
+        int shownWhole = 0;
+        for (const auto& [caption, at] : captions) {
+            const bool clear = at.origin.y >= foot && at.end().y <= top;
+            const bool behind = at.end().y <= foot || at.origin.y >= top;
+            EXPECT_TRUE(clear || behind) << caption << " from y " << at.origin.y << " to " << at.end().y
+                                         << ", between the bars from " << foot << " to " << top;
+            shownWhole += clear;
+        }
+        EXPECT_GE(shownWhole, 2) << "hardly anything in view";
+    };
+    for (const int passed : {0, 2, 5, 13, 30, 44, 47, 48}) {
+        openMap(passed);
+        expectNoneCut("opening after " + std::to_string(passed));
+        if (passed == 2) {
+            returnAfterWinning(3);
+            expectNoneCut("after winning 1-3");
+        }
+        if (passed == 0) {
+            for (int i = 0; i < 16; ++i) drag({60, 700}, {60, 200});
+            wait(3);
+            expectNoneCut("at the top");
+            for (int i = 0; i < 3; ++i) drag({60, 300}, {60, 550});
+            wait(3);
+            expectNoneCut("a little way down from the top");
+        }
         close();
     }
 }

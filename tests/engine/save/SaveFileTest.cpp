@@ -1,6 +1,7 @@
 #include "engine/save/SaveFile.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -62,6 +63,58 @@ private:
     rlimit before{};
     void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
+
+// An account that no one has, to be without root's right to pass any file's mode.
+constexpr uid_t kUser = 54321;
+
+// Gives everything in the folder to kUser, as a user's own files are.
+void handToTheUser(const fs::path& folder) {
+    if (geteuid() != 0) return;
+    lchown(folder.c_str(), kUser, kUser);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) lchown(entry.path().c_str(), kUser, kUser);
+}
+
+// What opening the folder says, in a process of its own run as kUser when this one is root: "" when it opens.
+// Nothing when that process could pass any file's mode anyway, so that modes cannot show anything.
+std::optional<std::string> openAsTheUser(const fs::path& scratch, const fs::path& folder) {
+    enum Status { kOpened, kRefused, kUnchecked };
+    const fs::path probe = scratch / "probe";
+    fs::create_directory(probe);
+    fs::permissions(probe, fs::perms::none);
+    handToTheUser(scratch);
+    int said[2];
+    if (pipe(said) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(said[0]);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(kUser, kUser, kUser) != 0 ||
+                               setresuid(kUser, kUser, kUser) != 0)) {
+            _exit(kUnchecked);
+        }
+        if (access(probe.c_str(), R_OK) == 0) _exit(kUnchecked);
+        SaveFile save;
+        try {
+            if (!save.open(folder)) _exit(kUnchecked);
+        } catch (const std::runtime_error& refusal) {
+            const std::string_view text = refusal.what();
+            if (write(said[1], text.data(), text.size()) < 0) _exit(kUnchecked);
+            _exit(kRefused);
+        }
+        _exit(kOpened);
+    }
+    ::close(said[1]);
+    std::string text;
+    for (char buffer[256]; const auto got = read(said[0], buffer, sizeof buffer);) {
+        if (got < 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(said[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions(probe, fs::perms::owner_all);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == kUnchecked) return std::nullopt;
+    return text;
+}
 
 class SaveFileTest : public testing::Test {
 protected:
@@ -286,6 +339,37 @@ TEST_F(SaveFileTest, ADiskThatIsNearlyFullIsReportedOnce) {
     EXPECT_EQ(goldOnDisk(), "2999");
 }
 
+// As a later version may leave them: each table with a column more, which it fills by default.
+TEST_F(SaveFileTest, TablesThatALaterVersionWidenedTakeTheWrites) {
+    for (const std::string table : {"settings", "balances", "checksum"}) {
+        SCOPED_TRACE(table);
+        play(1);
+        runSql(file, "ALTER TABLE " + table + " ADD COLUMN since INTEGER DEFAULT 0");
+        play(2);
+        start();
+        EXPECT_THAT(notices, IsEmpty());
+        EXPECT_EQ(save.balance("gold"), 2);
+        EXPECT_EQ(save.getInt("earned", 0), 2);
+        save.close();
+        EXPECT_EQ(runSql(file, "SELECT since FROM " + table + " LIMIT 1"), "0") << "the later version's column stays";
+    }
+}
+
+// A later version's column that it fills itself refuses our rows: the file, not the disk, is why.
+TEST_F(SaveFileTest, AWriteRefusedForAnyCauseButRoomSaysWhatFailed) {
+    play(1);
+    runSql(file,
+           "CREATE TABLE wider (item TEXT PRIMARY KEY, amount INTEGER NOT NULL, since INTEGER NOT NULL) WITHOUT ROWID;"
+           "INSERT INTO wider SELECT item, amount, 0 FROM balances;"
+           "DROP TABLE balances; ALTER TABLE wider RENAME TO balances");
+    start();
+    save.setBalance("gold", 5);
+    steps(100);
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::WriteRefused));
+    EXPECT_EQ(save.writeFailure(), "NOT NULL constraint failed: balances.since");
+    EXPECT_EQ(goldOnDisk(), "1");
+}
+
 TEST_F(SaveFileTest, AFileInPlaceOfTheFolderIsNamedAndTriedAgain) {
     std::ofstream{folder};
     start();
@@ -295,6 +379,50 @@ TEST_F(SaveFileTest, AFileInPlaceOfTheFolderIsNamedAndTriedAgain) {
     fs::remove(folder);
     steps(60);
     EXPECT_EQ(goldOnDisk(), "5");
+}
+
+// As the account's home that is not there, or a folder that its owner has shut: play would start afresh over the save.
+TEST_F(SaveFileTest, AFolderThatCannotBeMadeOrEnteredIsRefusedInOneLineThatSaysWhy) {
+    using enum fs::perms;
+    play(7);
+    const std::string saved = bytesOf(file);
+    const fs::path shut = scratch.path() / "shut", home = shut / "nonexistent";
+    fs::create_directories(shut / "folder");
+    const auto refusal = [](const fs::path& folder, const std::string& why) {
+        return "the save folder " + folder.string() + why;
+    };
+    const struct {
+        const char* name;
+        fs::path folder;
+        fs::perms shutMode, folderMode;
+        std::string said;
+    } cases[] = {
+        {"a home that is not there", home / ".local/share/skyrend", owner_read | owner_exec, owner_all,
+         refusal(home / ".local/share/skyrend", " cannot be made in " + shut.string() + ": permission denied")},
+        {"a folder of mode 000", folder, owner_all, none, refusal(folder, " cannot be entered: permission denied")},
+        {"a folder that only lists", folder, owner_all, owner_read | owner_write,
+         refusal(folder, " cannot be entered: permission denied")},
+        {"inside a folder of mode 000", shut / "folder", none, owner_all,
+         refusal(shut / "folder", " cannot be made in " + shut.string() + ": permission denied")},
+        {"a link to a folder that is gone", shut / "link", owner_all, owner_all,
+         refusal(shut / "link", " is a link to " + (shut / "gone").string() + ", which is not there")},
+    };
+    fs::create_directory_symlink(shut / "gone", shut / "link");
+    for (const auto& [name, unusable, shutMode, folderMode, said] : cases) {
+        SCOPED_TRACE(name);
+        fs::permissions(shut, shutMode);
+        fs::permissions(folder, folderMode);
+        const auto refused = openAsTheUser(scratch.path(), unusable);
+        fs::permissions(shut, owner_all);
+        fs::permissions(folder, owner_all);
+        if (!refused) GTEST_SKIP() << "this process passes any file's mode, as root does, and cannot be made not to";
+        EXPECT_EQ(*refused, said);
+    }
+    EXPECT_FALSE(fs::exists(home));
+    EXPECT_FALSE(fs::exists(shut / "gone"));
+    EXPECT_TRUE(bytesOf(file) == saved);
+    start();
+    EXPECT_EQ(save.balance("gold"), 7);
 }
 
 TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstCloses) {
