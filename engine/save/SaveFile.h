@@ -51,7 +51,8 @@ public:
     };
 
     // Claims the folder, making it if need be. False when another running copy has it. Throws Unusable when the
-    // folder cannot be made or entered, so that play never starts afresh over a save that is there but unread.
+    // folder cannot be made or entered, or a file of the save cannot be read, so that play never starts afresh or
+    // from the older copy over a save that is there but unread.
     [[nodiscard]] bool open(const std::filesystem::path& folder);
     // Reads the open file, once; the store's initialisation does this. The 16-character secret keys the checksum.
     void load(std::string_view secret);
