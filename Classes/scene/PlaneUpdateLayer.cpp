@@ -84,12 +84,13 @@ void PlaneUpdateLayer::showMoveAni() {
     }
 }
 
-// Nothing tells the popup that a gold pack has arrived.
+// Nothing tells the popup that a gold pack has arrived, or a level by another way than its own buttons.
 void PlaneUpdateLayer::update(float) {
-    if (m_shownGold != goldBalance()) updateInfo();
+    if (m_shownState.hasChanged()) updateInfo();
 }
 
 void PlaneUpdateLayer::updateInfo() {
+    m_shownState.markShown();
     m_skillLv = PlaneManager::getInstance()->getPlaneSkillLVById();
     m_shownGold = goldBalance();
     m_rootWidget->child<Text>("label_gold")->setText(std::to_string(m_shownGold));
