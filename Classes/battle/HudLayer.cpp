@@ -229,7 +229,7 @@ void HudLayer::showSupplyTips(SkillButtonId which) {
     if (std::exchange(isKill ? killTipShown : shieldTipShown, true)) return;
     const float x = isKill ? 60 : visibleSize().x - 60;
     put(*this, Sprite::create("text_supply.png"), {x, 145}, kCentre, kTipZ)->run(sequence(delay(5), removeSelf()));
-    Sprite* hand = put(*this, Sprite::create("ui/guide.png"), {x, 60}, kCentre, kTipZ);
+    Sprite* hand = put(*this, Sprite::create("ui/guide.png"), {x, 60}, GuideLayer::kFingertip, kTipZ);
     hand->setScale(0.7f);
     hand->run(sequence(repeat(sequence(scaleTo(0.3f, 0.7f), scaleTo(0.3f, 0.5f)), 8), removeSelf()));
 }

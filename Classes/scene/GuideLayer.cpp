@@ -2,11 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "battle/GameEntity.h"
 #include "data/Codes.h"
 #include "data/ItemIds.h"
 #include "data/UserDataManager.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
+#include "engine/base/Placement.h"
 #include "engine/scene/ClippingNode.h"
 #include "scene/Popup.h"
 #include "scene/Speech.h"
@@ -22,6 +28,22 @@ namespace {
 
 constexpr int kDimTag = 555, kGiftPanelTag = 800;
 constexpr int kFirstStepBeyondTheScript = 50;
+// The speech is tried at its own height first, then ever further above and below it, in these steps.
+constexpr float kSpeechStep = 8;
+// The hand points at the spotlight from outside its hole, from above first, else turned about the hole, clockwise in
+// degrees. Its fingertip lies at least this far from the middle of the hole, its radius.
+constexpr std::array kHandTurns{0.f, 40.f, -40.f, 80.f, -80.f, 120.f, -120.f, 180.f};
+constexpr float kHandReach = 78, kHandStep = 4;
+constexpr float kLookAgain = 0.25f;  // seconds, for a plane that flies in under the lesson
+
+Rect worldBox(const Node& node) {
+    return transformedBox(node.getWorldTransform(), node.getContentRect());
+}
+
+Rect joined(const Rect& a, const Rect& b) {
+    const Vec2 origin = glm::min(a.origin, b.origin);
+    return {origin, glm::max(a.end(), b.end()) - origin};
+}
 
 // Unlike a popup's it takes no touches, which are the tutorial layer's to hear.
 void addDimming(Node* parent, int opacity) {
@@ -46,10 +68,14 @@ bool GuideLayer::initWithIdx(Node* parent, int step) {
     rootWidget->child<ImageView>("bg")->enableNineSlice();
     storyText = rootWidget->child("bg")->child("stroy_text");
     addDimming(rootWidget, 100);
+    const Node *box = rootWidget->child("bg"), *portrait = rootWidget->child("touxiang");
+    speechAtRest = joined(worldBox(*box), worldBox(*portrait));
+    speechRestY = {box->getPosition().y, portrait->getPosition().y};
 
     initSpotlight();
     registerTouch();
     guideStartWithIdx(step);
+    every(kLookAgain, [this](float) { keepLessonInView(); });
     return true;
 }
 
@@ -61,6 +87,9 @@ void GuideLayer::initSpotlight() {
     rimSprite = spotlightNode->addChild(pulsing("ui/guide_rim.png", {320, 65}));
     rimSprite->setName("spotlight");
     handSprite = spotlightNode->addChild(pulsing("ui/guide.png", {320, 265}));
+    handSprite->setAnchorPoint(kFingertip);
+    handSprite->setName("hand");
+    stencil->setName("spotlight_hole");
 }
 
 void GuideLayer::registerTouch() {
@@ -95,6 +124,53 @@ void GuideLayer::moveSpotlight(Vec2 point) {
 void GuideLayer::removePanelDimming() {
     if (Node* dimming = rootWidget->getChildByTag(kDimTag)) dimming->removeFromParent();
     rootWidget->child("bg")->child("hint")->setVisible(false);
+}
+
+// Both keep their places while nothing moves beneath them: each is laid at the first place of its own order that
+// covers nothing kept in view.
+void GuideLayer::keepLessonInView() {
+    std::vector<Rect> kept;
+    const Rect screen{{0, 0}, visibleSize()};
+    if (spotlightNode->isVisible()) {
+        const Vec2 size = stencil->getContentSize();
+        kept.push_back({stencil->getPosition() - size / 2.f, size});
+    }
+    std::ranges::copy(taughtThings(), std::back_inserter(kept));
+    if (rootWidget->isVisible()) {
+        std::vector<Rect> places;
+        for (float rise = 0; rise < screen.size.y; rise += kSpeechStep) {
+            for (const float dy : {rise, -rise}) {
+                places.push_back({speechAtRest.origin + Vec2(0, dy), speechAtRest.size});
+            }
+        }
+        const float dy = places[leastCovering(places, screen, kept)].origin.y - speechAtRest.origin.y;
+        rootWidget->child("bg")->setPositionY(speechRestY.x + dy);
+        rootWidget->child("touxiang")->setPositionY(speechRestY.y + dy);
+        kept.push_back({speechAtRest.origin + Vec2(0, dy), speechAtRest.size});
+    }
+    if (spotlightNode->isVisible()) {
+        const Vec2 hole = stencil->getPosition();
+        const Rect upright{-kFingertip * handSprite->getContentSize(), handSprite->getContentSize()};
+        const auto handBox = [&upright](Vec2 fingertip, float turn) {
+            return transformedBox(
+                glm::rotate(glm::translate(Mat4(1), Vec3(fingertip, 0)), glm::radians(-turn), {0, 0, 1}), upright);
+        };
+        // Turned aside, the hand comes as near as its box allows to the hole's.
+        std::vector<Rect> places;
+        std::vector<Vec2> fingertips;
+        for (const float turn : kHandTurns) {
+            float reach = kHandReach;
+            while (reach < 3 * kHandReach &&
+                   intersects(handBox(hole + directionOf(turn) * reach, turn), kept.front())) {
+                reach += kHandStep;
+            }
+            fingertips.push_back(hole + directionOf(turn) * reach);
+            places.push_back(handBox(fingertips.back(), turn));
+        }
+        const std::size_t chosen = leastCovering(places, screen, kept);
+        handSprite->setPosition(fingertips[chosen]);
+        handSprite->setRotation(kHandTurns[chosen]);
+    }
 }
 
 void GuideLayer::closeStep() {

@@ -4,6 +4,7 @@
 
 #include "battle/GameLayer.h"
 #include "battle/HudLayer.h"
+#include "battle/Player.h"
 #include "data/ItemIds.h"
 #include "data/PlaneManager.h"
 #include "data/UserDataManager.h"
@@ -209,5 +210,66 @@ void GuideLayer::guideStartWithIdx(int number) {
     if (hasText) showRichText(number);
     if (hasText && hasSpotlight) removePanelDimming();
     if (hasSpotlight) moveSpotlight(step->findPoint ? step->findPoint(*this) : step->point);
+    keepLessonInView();
     closeStep();
+}
+
+namespace {
+
+// How far a plane reaches about the point where it flies: its hull and wings, and the flame behind it.
+constexpr Vec2 kPlaneReach{150, 170};
+
+Rect worldBox(const Node* node) {
+    return transformedBox(node->getWorldTransform(), node->getContentRect());
+}
+
+// What a text step speaks of, on the screen beneath it.
+using Taught = void (*)(const Node& screen, std::vector<Rect>& things);
+void boostCards(const Node& countDown, std::vector<Rect>& things) {
+    const Node* cards = countDown.child("start_count_down_root");
+    for (const char* part : {"card_left", "card_right", "left_label", "right_label", "left_num", "right_num"}) {
+        things.push_back(worldBox(cards->child(part)));
+    }
+}
+void adviceButtons(const Node& result, std::vector<Rect>& things) {
+    if (const auto* score = dynamic_cast<const ScoreLayer*>(&result)) {
+        for (const char* button : {"btn_1", "btn_2"})
+            things.push_back(worldBox(score->getSummaryPanel()->child(button)));
+    }
+}
+void reviveButtons(const Node& revive, std::vector<Rect>& things) {
+    for (const char* button : {"btn_left", "btn_right"}) {
+        things.push_back(worldBox(revive.child("reborn_layer_root")->child(button)));
+    }
+}
+void chests(const Node& result, std::vector<Rect>& things) {
+    if (const auto* score = dynamic_cast<const ScoreLayer*>(&result)) {
+        for (const Node* chest : score->getChests()) things.push_back(worldBox(chest));
+    }
+}
+void crystalBar(const Node&, std::vector<Rect>& things) {
+    if (const HudLayer* hud = HudLayer::getInstance()) things.push_back(worldBox(hud->getCrystalView()));
+}
+// clang-format off
+constexpr std::pair<int, Taught> taughtByStep[] = {
+    // step, what it speaks of
+    { 6, boostCards},
+    {15, adviceButtons},
+    {28, reviveButtons},
+    {31, chests},
+    {33, crystalBar},
+};
+// clang-format on
+
+}  // namespace
+
+std::vector<Rect> GuideLayer::taughtThings() const {
+    std::vector<Rect> things;
+    const Player* plane = Player::getInstance();
+    if (plane && plane->isRunning() && plane->isVisibleInTree()) {
+        things.push_back({plane->getWorldPosition() - kPlaneReach / 2.f, kPlaneReach});
+    }
+    const auto taught = std::ranges::find(taughtByStep, curGuideIdx, &std::pair<int, Taught>::first);
+    if (taught != std::end(taughtByStep) && parentNode) taught->second(*parentNode, things);
+    return things;
 }

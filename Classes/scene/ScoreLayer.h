@@ -38,6 +38,7 @@ public:
     // ---- The summary
     void showScoreLayer();
     engine::Widget* getSummaryPanel() const { return summaryPanel; }
+    const std::vector<engine::RefPtr<engine::Skeleton>>& getChests() const { return chestAnimations; }
     void touchEventbutton1(engine::Ref* sender, engine::TouchEventType type);
     void touchEventbutton2(engine::Ref* sender, engine::TouchEventType type);
     void touchPlanebutton(engine::Ref* sender, engine::TouchEventType type);

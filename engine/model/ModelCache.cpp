@@ -3,6 +3,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Service.h"
 #include "engine/base/Workers.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 // A picture is a rectangle of a texture: a whole file, or a frame of a sheet.
 #pragma once
 
-#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/base/Service.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {

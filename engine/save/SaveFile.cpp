@@ -47,7 +47,9 @@ SaveFile::~SaveFile() {
 bool SaveFile::open(const std::filesystem::path& folder) {
     close();
     auto opened = std::make_unique<SaveFolder>(folder);
-    if (opened->claim() == SaveFolder::Claim::Taken) return false;
+    const SaveFolder::Claim claim = opened->claim();
+    if (claim == SaveFolder::Claim::Taken) return false;
+    if (claim == SaveFolder::Claim::Unusable) throw Unusable(opened->refusal());
     _folder = std::move(opened);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,14 @@ public:
     SaveFile();
     ~SaveFile();
 
-    // Claims the folder, making it if need be. False when another running copy has it.
+    // Thrown by open, with one line that names the folder and says why.
+    struct Unusable : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
+    // Claims the folder, making it if need be. False when another running copy has it. Throws Unusable when the
+    // folder cannot be made or entered, or a file of the save cannot be read, so that play never starts afresh or
+    // from the older copy over a save that is there but unread.
     [[nodiscard]] bool open(const std::filesystem::path& folder);
     // Reads the open file, once; the store's initialisation does this. The 16-character secret keys the checksum.
     void load(std::string_view secret);

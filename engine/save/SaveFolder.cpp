@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -41,6 +43,53 @@ void setAside(const fs::path& file) {
     fs::remove(withSuffix(file, "-shm"));
 }
 
+// The system's message, to follow a colon in a line.
+std::string plainMessage(int error) {
+    std::string message = std::generic_category().message(error);
+    if (!message.empty()) message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
+    return message;
+}
+
+std::string refusalOf(fmt::format_string<std::string, std::string> text, const fs::path& path, int error) {
+    return fmt::format(text, path.string(), plainMessage(error));
+}
+
+// The nearest folder above `path` that is there, which is where making the rest fails.
+fs::path nearestPresent(fs::path path) {
+    std::error_code ignored;
+    while (path.has_relative_path() && !fs::exists(path, ignored)) path = path.parent_path();
+    return path;
+}
+
+// What a link that leads nowhere names; nothing for anything else.
+std::optional<fs::path> danglingTarget(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_symlink(path, error) || fs::exists(path, error) || error.value() == EACCES) return std::nullopt;
+    return fs::read_symlink(path, error);
+}
+
+// Why a file of the save cannot be read as it stands; nothing when it can, or is not there. Such a file is not
+// damaged, and is never set aside or replaced.
+std::optional<std::string> whyUnreadable(const fs::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return refusalOf("the save file {} cannot be looked at: {}", file, errno);
+    }
+    if (const auto target = danglingTarget(file)) {
+        return fmt::format("the save file {} is a link to {}, which is not there", file.string(), target->string());
+    }
+    if (S_ISLNK(status.st_mode) && ::stat(file.c_str(), &status) != 0) {
+        return refusalOf("the save file {} cannot be followed: {}", file, errno);
+    }
+    if (S_ISDIR(status.st_mode)) return fmt::format("the save file {} is a folder", file.string());
+    if (!S_ISREG(status.st_mode)) return fmt::format("the save file {} is not a plain file", file.string());
+    const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) return refusalOf("the save file {} cannot be opened: {}", file, errno);
+    ::close(handle);
+    return std::nullopt;
+}
+
 }  // namespace
 
 SaveFolder::~SaveFolder() {
@@ -56,15 +105,45 @@ SaveFolder::~SaveFolder() {
 
 SaveFolder::Claim SaveFolder::claim() {
     if (_lock >= 0) return Claim::Ours;
-    std::error_code ignored;
-    fs::create_directories(_folder, ignored);
+    _refusal.clear();
+    std::error_code making;
+    fs::create_directories(_folder, making);
     const int handle = ::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    _isNotAFolder = handle < 0 && errno == ENOTDIR;
-    if (handle < 0) return Claim::Unreachable;
+    const int opening = errno;
+    _isNotAFolder = handle < 0 && opening == ENOTDIR;
+    if (_isNotAFolder) return Claim::Unreachable;
+    if (handle < 0) {
+        std::error_code ignored;
+        if (const auto target = danglingTarget(_folder)) {
+            _refusal = fmt::format("the save folder {} is a link to {}, which is not there", _folder.string(),
+                                   target->string());
+        } else if (fs::is_directory(_folder, ignored)) {
+            _refusal = refusalOf("the save folder {} cannot be entered: {}", _folder, opening);
+        } else {
+            _refusal = fmt::format("the save folder {} cannot be made in {}: {}", _folder.string(),
+                                   nearestPresent(_folder).string(), plainMessage(making ? making.value() : opening));
+        }
+        return Claim::Unusable;
+    }
+    // A folder may open for its list of names and still refuse the files in it.
+    if (::faccessat(handle, ".", X_OK, AT_EACCESS) != 0) {
+        _refusal = refusalOf("the save folder {} cannot be entered: {}", _folder, errno);
+        ::close(handle);
+        return Claim::Unusable;
+    }
     // A file system that has no locks at all is no reason to refuse to play.
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(handle);
         return Claim::Taken;
+    }
+    // A log that cannot be read would leave its commits out; an index, the file itself.
+    const fs::path file = _folder / kFileName;
+    for (const fs::path& each : {file, withSuffix(file, "-wal"), withSuffix(file, "-shm"), _folder / kBackupName}) {
+        if (auto why = whyUnreadable(each)) {
+            _refusal = std::move(*why);
+            ::close(handle);
+            return Claim::Unusable;
+        }
     }
     _lock = handle;
     return Claim::Ours;
@@ -150,7 +229,9 @@ void SaveFolder::refreshBackup(const SaveContents& contents) const {
 }
 
 void SaveFolder::connect(const SaveContents& contents) {
-    if (claim() != Claim::Ours) throw std::runtime_error("the save folder cannot be claimed");
+    if (claim() != Claim::Ours) {
+        throw std::runtime_error(_refusal.empty() ? "the save folder cannot be claimed" : _refusal);
+    }
     const fs::path file = _folder / kFileName;
     if (!_fileIsOurs || !isPresent(file)) {
         setAside(file);

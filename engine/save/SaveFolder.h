@@ -15,7 +15,10 @@ public:
     static constexpr char kFileName[] = "save.db";
     static constexpr char kBackupName[] = "backup.db";
 
-    enum class Claim { Ours, Taken, Unreachable };
+    // Unusable: the folder cannot be made or entered, or a file of the save is there but cannot be read, which
+    // refusal() tells. A file where the folder belongs is
+    // unreachable only: play goes on without saving, and the claim is tried again with each write.
+    enum class Claim { Ours, Taken, Unreachable, Unusable };
     enum class Origin { New, File, Backup, Lost };
     enum class Written { Yes, NoRoom, Refused, NotAFolder };
 
@@ -37,6 +40,8 @@ public:
     // Why the last write that failed did, in one line.
     const std::string& writeFailure() const { return _writeFailure; }
     const std::filesystem::path& path() const { return _folder; }
+    // Why the last claim found the folder unusable, in one line that names it.
+    const std::string& refusal() const { return _refusal; }
 
 private:
     std::optional<SaveContents> read(const std::filesystem::path& file) const;
@@ -51,6 +56,7 @@ private:
     bool _fileIsOurs = false;  // it was read whole or made here; any other is never written to
     std::optional<SaveDatabase> _database;
     std::string _writeFailure;
+    std::string _refusal;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Service.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {

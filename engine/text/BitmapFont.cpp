@@ -5,6 +5,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Service.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/Font.h"
 
 namespace engine {

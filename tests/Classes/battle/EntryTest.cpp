@@ -15,7 +15,7 @@
 #include "data/ParamTables.h"
 #include "engine/base/Notifications.h"
 #include "engine/model/ModelCache.h"
-#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 
 using namespace engine;
@@ -143,9 +143,9 @@ TEST_F(BattlesFromTheHub, WhatTheHubDidNotShowComesBackAfterwards) {
 }
 
 TEST_F(BattlesFromTheHub, DrawNothingThatTheyDidNotLoad) {
-    const int lateBefore = Texture::lateRestores();
+    const int lateBefore = textures().stats().lateReadBacks;
     playThree(Phase::None);
-    EXPECT_EQ(Texture::lateRestores(), lateBefore);
+    EXPECT_EQ(textures().stats().lateReadBacks, lateBefore);
 }
 
 // A model reads its own texture, so a plane's picture is never drawn as a picture: reading one adds its pixels.
@@ -162,7 +162,7 @@ TEST_F(BattleEntry, ReadsNoPictureOfAPlaneBesideItsModel) {
 // A model's texture makes way and comes back with the pictures of the screen that shows it, as the hub's planes do
 // while a battle runs.
 TEST_F(BattleEntry, AModelsTextureMakesWayWithTheScreenThatShowsIt) {
-    const int lateBefore = Texture::lateRestores();
+    const int lateBefore = textures().stats().lateReadBacks;
     launchToHub();
     screenshot();
     Texture* hubPlane = models().load(STR_PLANE_FILE[0])->texture;
@@ -176,7 +176,7 @@ TEST_F(BattleEntry, AModelsTextureMakesWayWithTheScreenThatShowsIt) {
         EXPECT_TRUE(until([&] { return decodedWhileStepping([&] { return !hubPlane->isSetAside(); }); }, 30));
         screenshot();
     }
-    EXPECT_EQ(Texture::lateRestores(), lateBefore);
+    EXPECT_EQ(textures().stats().lateReadBacks, lateBefore);
 }
 
 // A stage reads the models of the enemies that it sends, which every stage's flight checks are all it meets; an
@@ -289,7 +289,7 @@ protected:
         step();
         screenshot();
         heldBoth |= !lowHullFrame->isSetAside() && !mapBackdrop->isSetAside();
-        mostOnTheirWay = std::max(mostOnTheirWay, textures().bytesOnTheirWay());
+        mostOnTheirWay = std::max(mostOnTheirWay, textures().stats().bytesOnTheirWay);
     }
 
     void pauseForTwentyFrames() {
@@ -306,7 +306,7 @@ protected:
 
     // From the second pause.
     void leaveForTheMap() {
-        waitedBeforeLeaving = textures().decodesWaitedFor();
+        waitedBeforeLeaving = textures().stats().decodesWaitedFor;
         mostOnTheirWay = 0;
         tap("pause_btn_exit");
         for (int frame = 0; frame < 60 && !find("SelectLayer"); ++frame) pacedStep();
@@ -328,7 +328,7 @@ protected:
         return until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == mapBytes; }); }, 30);
     }
 
-    const int lateBefore = Texture::lateRestores();
+    const int lateBefore = textures().stats().lateReadBacks;
     std::size_t hubBytes = 0, mapBytes = 0;
     const Texture *hubBackdrop = nullptr, *shownChapter = nullptr, *hiddenChapter = nullptr, *mapBackdrop = nullptr,
                   *lowHullFrame = nullptr;
@@ -371,7 +371,7 @@ TEST_F(BattleOverTheStageMap, ThePauseReadsNothingBackAndTheBattleGoesOnWithAllT
         EXPECT_FALSE(lowHullFrame->isSetAside()) << "while paused";
         if (round == 0) {
             goOnForTenFrames();
-            EXPECT_EQ(Texture::lateRestores(), lateBefore) << "as the battle goes on";
+            EXPECT_EQ(textures().stats().lateReadBacks, lateBefore) << "as the battle goes on";
         }
     }
 }
@@ -383,7 +383,7 @@ TEST_F(BattleOverTheStageMap, LeavingMakesWayBeforeTheMapsPicturesComeBackOneLar
     EXPECT_FALSE(heldBoth) << "the battle's hidden pictures and the map's";
     EXPECT_GT(mostOnTheirWay, 0u);
     EXPECT_LE(mostOnTheirWay, mapBackdrop->bytes());
-    EXPECT_EQ(textures().decodesWaitedFor(), waitedBeforeLeaving);
+    EXPECT_EQ(textures().stats().decodesWaitedFor, waitedBeforeLeaving);
     EXPECT_TRUE(mapSettles());
     EXPECT_FALSE(hiddenChapter->isSetAside());
     EXPECT_TRUE(hubBackdrop->isSetAside()) << "beneath the map";
@@ -399,7 +399,7 @@ TEST_F(BattleOverTheStageMap, BackOnTheHubItsPicturesReturnAndTheMapsMakeWay) {
     EXPECT_TRUE(
         until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == hubBytes; }); }, 30));
     EXPECT_TRUE(shownChapter->isSetAside()) << "beneath the hub";
-    EXPECT_EQ(Texture::lateRestores(), lateBefore);
+    EXPECT_EQ(textures().stats().lateReadBacks, lateBefore);
 }
 
 TEST_F(BattleEntry, LeavesNothingBehindWhateverWasUnderWay) {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "OverlayTest.h"
-#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ TEST_F(HudOffers, AnEmptySkillBringsTheSupremePack) {
 using Overlays = OverlayTest;
 
 TEST_F(Overlays, DrawFromWhatTheBattleKeptWhileTheOtherScreensSheetsMakeWay) {
-    const int lateBefore = engine::Texture::lateRestores();
+    const int lateBefore = engine::textures().stats().lateReadBacks;
     give(item::kReviveCount, 1);
     launchToHub();
     std::vector<engine::Texture*> othersSheets;
@@ -180,7 +180,7 @@ TEST_F(Overlays, DrawFromWhatTheBattleKeptWhileTheOtherScreensSheetsMakeWay) {
     EXPECT_TRUE(opensAlone("ScoreLayer"));
     wait(3);
     screenshot();
-    EXPECT_EQ(engine::Texture::lateRestores(), lateBefore);
+    EXPECT_EQ(engine::textures().stats().lateReadBacks, lateBefore);
 }
 
 }  // namespace

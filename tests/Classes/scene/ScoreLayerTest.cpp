@@ -305,14 +305,14 @@ TEST_F(Result, OpensAndLeavesWithoutAStepThatWaitsForAPicture) {
         } else {
             beShotDown();
         }
-        const int waited = textures().decodesWaitedFor(), late = Texture::lateRestores();
+        const int waited = textures().stats().decodesWaitedFor, late = textures().stats().lateReadBacks;
         ASSERT_TRUE(pacedUntil([] { return find("ScoreLayer"); }, 10));
         screenshot();
         if (won) tap(kMiddleChest);
         ASSERT_TRUE(until("btn_plane", 8));
         screenshot();
-        EXPECT_EQ(textures().decodesWaitedFor(), waited);
-        EXPECT_EQ(Texture::lateRestores(), late);
+        EXPECT_EQ(textures().stats().decodesWaitedFor, waited);
+        EXPECT_EQ(textures().stats().lateReadBacks, late);
         tap("btn_plane");
         ASSERT_TRUE(until(
             [this] {
@@ -321,8 +321,8 @@ TEST_F(Result, OpensAndLeavesWithoutAStepThatWaitsForAPicture) {
                 return find("MainLayer") != nullptr;
             },
             1));
-        EXPECT_EQ(textures().decodesWaitedFor(), waited) << "leaving";
-        EXPECT_EQ(Texture::lateRestores(), late) << "leaving";
+        EXPECT_EQ(textures().stats().decodesWaitedFor, waited) << "leaving";
+        EXPECT_EQ(textures().stats().lateReadBacks, late) << "leaving";
     }
 }
 
@@ -349,7 +349,7 @@ TEST_F(Result, LeavesWithoutAStepThatWaitsAndReadsBackOnlyWhereItGoes) {
         enterBattle();
         const Texture* lowHullFrame = textures().load("ui/blood_frame.png");  // held, not shown
         lose(0);
-        const int waited = textures().decodesWaitedFor(), late = Texture::lateRestores();
+        const int waited = textures().stats().decodesWaitedFor, late = textures().stats().lateReadBacks;
         const Texture* shownNext = toMap ? mapBackdrop : hubBackdrop;
         bool heldBoth = false, mapRead = false;
         const auto note = [&] {
@@ -365,8 +365,8 @@ TEST_F(Result, LeavesWithoutAStepThatWaitsAndReadsBackOnlyWhereItGoes) {
         ASSERT_TRUE(find(toMap ? "SelectLayer" : "MainLayer"));
         EXPECT_FALSE(heldBoth) << "the battle's hidden pictures and those of the screen it goes to";
         EXPECT_EQ(mapRead, toMap);
-        EXPECT_EQ(textures().decodesWaitedFor(), waited);
-        EXPECT_EQ(Texture::lateRestores(), late);
+        EXPECT_EQ(textures().stats().decodesWaitedFor, waited);
+        EXPECT_EQ(textures().stats().lateReadBacks, late);
         if (toMap) {
             tap("btn_back");
             ASSERT_TRUE(until("MainLayer", 2));

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "data/UserDataManager.h"
-#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "scene/MainLayer.h"
 #include "support/FromHubTest.h"
 
@@ -139,7 +139,7 @@ TEST_P(StageMapAtHeight, HoldsOnlyTheSceneryNearItsViewAndHasItReadyAheadOfAFlin
 
     const auto chapters = sceneries();
     const float reach = chapters.front()->getContentSize().y / 2;
-    const int waited = textures().decodesWaitedFor(), late = Texture::lateRestores();
+    const int waited = textures().stats().decodesWaitedFor, late = textures().stats().lateReadBacks;
     long mostHeld = 0;
     // At the pace of a window's frames, in which the other threads decode.
     const auto paced = [&](const std::function<void()>& touchOrStep) {
@@ -163,11 +163,11 @@ TEST_P(StageMapAtHeight, HoldsOnlyTheSceneryNearItsViewAndHasItReadyAheadOfAFlin
         }
         EXPECT_LT(std::abs(centreOf(*chapters[way > 0 ? 11 : 0]).y - height / 2), height / 2) << "at the far end";
     }
-    EXPECT_EQ(textures().decodesWaitedFor(), waited);
-    EXPECT_EQ(Texture::lateRestores(), late);
+    EXPECT_EQ(textures().stats().decodesWaitedFor, waited);
+    EXPECT_EQ(textures().stats().lateReadBacks, late);
     EXPECT_LE(mostHeld, 7);
     screenshot();
-    EXPECT_EQ(Texture::lateRestores(), late);
+    EXPECT_EQ(textures().stats().lateReadBacks, late);
 }
 
 // The map opens a few steps after the stages button is released, once what it shows first has been decoded on other
@@ -196,7 +196,7 @@ TEST_P(StageMapAtHeight, OpensAndClosesWithoutAStepThatWaitsForAPicture) {
         set(saved::kPopUnlock, true);
         launchToHub();
         screenshot();
-        const int waited = textures().decodesWaitedFor(), late = Texture::lateRestores();
+        const int waited = textures().stats().decodesWaitedFor, late = textures().stats().lateReadBacks;
         const auto stamina = savedStamina();
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
@@ -220,8 +220,8 @@ TEST_P(StageMapAtHeight, OpensAndClosesWithoutAStepThatWaitsForAPicture) {
             EXPECT_FALSE(find("PlaneUpdateLayer")) << "tapped as the map was opening";
         }
         EXPECT_EQ(savedStamina(), stamina) << "the start was tapped as the map was closing";
-        EXPECT_EQ(textures().decodesWaitedFor(), waited);
-        EXPECT_EQ(Texture::lateRestores(), late);
+        EXPECT_EQ(textures().stats().decodesWaitedFor, waited);
+        EXPECT_EQ(textures().stats().lateReadBacks, late);
         close();
     }
 }

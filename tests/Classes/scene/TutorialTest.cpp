@@ -1,10 +1,14 @@
 #include <unistd.h>
 
+#include <map>
 #include <set>
 
+#include "battle/HudLayer.h"
+#include "battle/Player.h"
 #include "data/Catalogue.h"
 #include "data/UserDataManager.h"
 #include "engine/Ui.h"
+#include "engine/base/Placement.h"
 #include "scene/GuideLayer.h"
 #include "support/GameTest.h"
 #include "support/Kill.h"
@@ -44,6 +48,7 @@ protected:
 
     std::set<int> stepsSeen;
     bool closesAtEachNewStep = false;
+    std::function<void(int step)> lookAtEachNewStep;
 
 private:
     static constexpr int kNone = -100;
@@ -52,6 +57,7 @@ private:
         setPilot(false);
         wait(1);
         const bool isNew = stepsSeen.insert(stepShown()).second;
+        if (isNew && lookAtEachNewStep) lookAtEachNewStep(stepShown());
         if (isNew && closesAtEachNewStep) {
             tap({5, 500});  // which saves the step, and moves a text on
             return restart();
@@ -117,6 +123,78 @@ TEST_P(Tutorial, LeadsANewPlayerThroughAllSevenParts) {
     EXPECT_EQ(stepsSeen, kShownSteps);
     EXPECT_TRUE(until("StartCountDownLayer", 5));
     EXPECT_EQ(textsSentTo("startLevel").back(), "0 - 0");
+}
+
+// Vega's speech and the pointing hand leave in view the player's plane, the spotlight's hole and what the lesson
+// speaks of, at every step.
+TEST_P(Tutorial, TheSpeechAndTheHandLeaveInViewWhatIsTaughtAndThePlane) {
+    const auto box = [](const Node& node) { return transformedBox(node.getWorldTransform(), node.getContentRect()); };
+    const auto named = [&](std::initializer_list<const char*> names) {
+        std::vector<std::pair<std::string, Rect>> things;
+        for (const char* name : names) {
+            if (const Node* node = find(name)) things.emplace_back(name, box(*node));
+        }
+        return things;
+    };
+    // What each lesson speaks of, on the screen beneath it.
+    const std::map<int, std::function<std::vector<std::pair<std::string, Rect>>()>> taught{
+        {6,
+         [&] {
+             return named({"card_left", "card_right", "left_label", "right_label", "left_num", "right_num"});
+         }},
+        {15,
+         [&] {
+             return named({"btn_1", "btn_2"});
+         }},
+        {28,
+         [&] {
+             return named({"btn_left", "btn_right"});
+         }},
+        {31,
+         [&] {
+             std::vector<std::pair<std::string, Rect>> chests;
+             for (Node* node : visibleNodes()) {
+                 if (classOf(*node) == "Skeleton" && node->getParent()->getChildByName("item_bg")) {
+                     chests.emplace_back("a chest", box(*node));
+                 }
+             }
+             return chests;
+         }},
+        {33,
+         [&] {
+             return std::vector{
+                 std::pair{std::string("the crystal bar"), box(*HudLayer::getInstance()->getCrystalView())}};
+         }},
+    };
+    lookAtEachNewStep = [&](int step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        std::vector<std::pair<std::string, Rect>> kept;
+        if (taught.contains(step)) kept = taught.at(step)();
+        if (const Player* plane = Player::getInstance(); plane && plane->isRunning()) {
+            kept.emplace_back("the plane", Rect{plane->getWorldPosition() - Vec2(65, 70), {130, 140}});
+        }
+        if (const Node* hole = find("spotlight_hole")) {
+            kept.emplace_back("the spotlight",
+                              Rect{hole->getPosition() - hole->getContentSize() / 2.f, hole->getContentSize()});
+        }
+        std::vector<std::pair<std::string, Rect>> lesson;
+        if (const Node* hand = find("hand")) lesson.emplace_back("the hand", box(*hand));
+        if (const Node* speech = find("rich_text")) {
+            const Node* panel = speech->getParent();
+            lesson.emplace_back("the speech", box(*panel));
+            lesson.emplace_back("Vega", box(*panel->getParent()->child("touxiang")));
+        }
+        for (const auto& [what, at] : lesson) {
+            for (const auto& [thing, where] : kept) {
+                EXPECT_FALSE(intersects(at, where))
+                    << what << " from y " << at.origin.y << " to " << at.end().y << " hides " << thing << " from y "
+                    << where.origin.y << " to " << where.end().y;
+            }
+        }
+    };
+    launchToHub();
+    playUntil(isDone);
+    EXPECT_EQ(stepsSeen, kShownSteps);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignHeight, Tutorial, testing::Values(960, 1386));

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "support/EngineTest.h"
 
@@ -138,18 +138,18 @@ TEST_F(Drawing, PicturesAScreenIsComingToAreDecodedBesideAFewAtATime) {
         pictures.push_back("wide" + std::to_string(i) + ".png");
         writePng(pictures.back(), 400, 300, {0, 0, 255, 255});
     }
-    const int waited = textures().decodesWaitedFor();
+    const int waited = textures().stats().decodesWaitedFor;
     const auto ready = [&] {
         const std::size_t resident = textures().resident().size();
         bool all = true;
         for (const std::string& picture : pictures) all = textures().prepare(picture) && all;
-        EXPECT_LE(textures().picturesReadAhead(), 2u);
+        EXPECT_LE(textures().stats().picturesReadAhead, 2u);
         EXPECT_LE(textures().resident().size(), resident + 1);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));  // for the threads that decode them
         return all;
     };
     EXPECT_TRUE(until(ready, 2));
-    EXPECT_EQ(textures().decodesWaitedFor(), waited);
+    EXPECT_EQ(textures().stats().decodesWaitedFor, waited);
 }
 
 TEST_F(Drawing, APictureWhollyBesideTheScreenIsNotDrawnAndCanBeSetAsideWhileItIsNot) {
@@ -162,7 +162,7 @@ TEST_F(Drawing, APictureWhollyBesideTheScreenIsNotDrawnAndCanBeSetAsideWhileItIs
     EXPECT_THAT(screenshot().at({2, 480}), IsRgb(255, 0, 0));
     EXPECT_EQ(renderer().getDrawCalls(), 1);
 
-    const int late = Texture::lateRestores();
+    const int late = textures().stats().lateReadBacks;
     textures().startSet();
     textures().setAsideHidden();
     EXPECT_TRUE(beside->isSetAside() && above->isSetAside());
@@ -176,7 +176,7 @@ TEST_F(Drawing, APictureWhollyBesideTheScreenIsNotDrawnAndCanBeSetAsideWhileItIs
             return !beside->isSetAside() && !above->isSetAside();
         },
         10));
-    EXPECT_EQ(Texture::lateRestores(), late);
+    EXPECT_EQ(textures().stats().lateReadBacks, late);
 }
 
 // Sets nest as screens do: the bottom one, one over it that holds pictures of its own, and one over that. Going from

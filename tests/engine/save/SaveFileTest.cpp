@@ -1,6 +1,7 @@
 #include "engine/save/SaveFile.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -62,6 +63,71 @@ private:
     rlimit before{};
     void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
+
+// Each file's name and bytes, or for a link what it names. A folder's is empty.
+std::map<std::string, std::string> filesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string& held = files[entry.path().filename()];
+        if (entry.is_symlink())
+            held = "-> " + fs::read_symlink(entry).string();
+        else if (entry.is_regular_file())
+            held = bytesOf(entry);
+    }
+    return files;
+}
+
+// An account that no one has, to be without root's right to pass any file's mode.
+constexpr uid_t kUser = 54321;
+
+// Gives everything in the folder to kUser, as a user's own files are.
+void handToTheUser(const fs::path& folder) {
+    if (geteuid() != 0) return;
+    lchown(folder.c_str(), kUser, kUser);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) lchown(entry.path().c_str(), kUser, kUser);
+}
+
+// What opening the folder says, in a process of its own run as kUser when this one is root: "" when it opens.
+// Nothing when that process could pass any file's mode anyway, so that modes cannot show anything.
+std::optional<std::string> openAsTheUser(const fs::path& scratch, const fs::path& folder) {
+    enum Status { kOpened, kRefused, kUnchecked };
+    const fs::path probe = scratch / "probe";
+    fs::create_directory(probe);
+    fs::permissions(probe, fs::perms::none);
+    handToTheUser(scratch);
+    int said[2];
+    if (pipe(said) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(said[0]);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(kUser, kUser, kUser) != 0 ||
+                               setresuid(kUser, kUser, kUser) != 0)) {
+            _exit(kUnchecked);
+        }
+        if (access(probe.c_str(), R_OK) == 0) _exit(kUnchecked);
+        SaveFile save;
+        try {
+            if (!save.open(folder)) _exit(kUnchecked);
+        } catch (const std::runtime_error& refusal) {
+            const std::string_view text = refusal.what();
+            if (write(said[1], text.data(), text.size()) < 0) _exit(kUnchecked);
+            _exit(kRefused);
+        }
+        _exit(kOpened);
+    }
+    ::close(said[1]);
+    std::string text;
+    for (char buffer[256]; const auto got = read(said[0], buffer, sizeof buffer);) {
+        if (got < 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(said[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions(probe, fs::perms::owner_all);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == kUnchecked) return std::nullopt;
+    return text;
+}
 
 class SaveFileTest : public testing::Test {
 protected:
@@ -326,6 +392,120 @@ TEST_F(SaveFileTest, AFileInPlaceOfTheFolderIsNamedAndTriedAgain) {
     fs::remove(folder);
     steps(60);
     EXPECT_EQ(goldOnDisk(), "5");
+}
+
+// As the account's home that is not there, or a folder that its owner has shut: play would start afresh over the save.
+TEST_F(SaveFileTest, AFolderThatCannotBeMadeOrEnteredIsRefusedInOneLineThatSaysWhy) {
+    using enum fs::perms;
+    play(7);
+    const std::string saved = bytesOf(file);
+    const fs::path shut = scratch.path() / "shut", home = shut / "nonexistent";
+    fs::create_directories(shut / "folder");
+    const auto refusal = [](const fs::path& folder, const std::string& why) {
+        return "the save folder " + folder.string() + why;
+    };
+    const struct {
+        const char* name;
+        fs::path folder;
+        fs::perms shutMode, folderMode;
+        std::string said;
+    } cases[] = {
+        {"a home that is not there", home / ".local/share/skyrend", owner_read | owner_exec, owner_all,
+         refusal(home / ".local/share/skyrend", " cannot be made in " + shut.string() + ": permission denied")},
+        {"a folder of mode 000", folder, owner_all, none, refusal(folder, " cannot be entered: permission denied")},
+        {"a folder that only lists", folder, owner_all, owner_read | owner_write,
+         refusal(folder, " cannot be entered: permission denied")},
+        {"inside a folder of mode 000", shut / "folder", none, owner_all,
+         refusal(shut / "folder", " cannot be made in " + shut.string() + ": permission denied")},
+        {"a link to a folder that is gone", shut / "link", owner_all, owner_all,
+         refusal(shut / "link", " is a link to " + (shut / "gone").string() + ", which is not there")},
+    };
+    fs::create_directory_symlink(shut / "gone", shut / "link");
+    for (const auto& [name, unusable, shutMode, folderMode, said] : cases) {
+        SCOPED_TRACE(name);
+        fs::permissions(shut, shutMode);
+        fs::permissions(folder, folderMode);
+        const auto refused = openAsTheUser(scratch.path(), unusable);
+        fs::permissions(shut, owner_all);
+        fs::permissions(folder, owner_all);
+        if (!refused) GTEST_SKIP() << "this process passes any file's mode, as root does, and cannot be made not to";
+        EXPECT_EQ(*refused, said);
+    }
+    EXPECT_FALSE(fs::exists(home));
+    EXPECT_FALSE(fs::exists(shut / "gone"));
+    EXPECT_TRUE(bytesOf(file) == saved);
+    start();
+    EXPECT_EQ(save.balance("gold"), 7);
+}
+
+// A file that cannot be read is not damaged: setting it aside for the older copy would roll progress back.
+TEST_F(SaveFileTest, AFileOfTheSaveThatCannotBeReadIsRefusedInOneLineAndLeftAsItIs) {
+    using enum fs::perms;
+    play(7);
+    // A killed game leaves its last commit in the log.
+    if (fork() == 0) {
+        start();
+        save.setBalance("gold", 9);
+        save.endStep();
+        raise(SIGKILL);
+    }
+    wait(nullptr);
+    ASSERT_TRUE(fs::exists(folder / "save.db-wal"));
+
+    const fs::path aside = scratch.path() / "aside", gone = scratch.path() / "gone/save.db";
+    const auto moveAside = [&] { fs::rename(file, aside); };
+    const auto moveBack = [&] {
+        fs::remove(file);
+        fs::rename(aside, file);
+    };
+    const auto shut = [](const fs::path& shutFile) {
+        return std::pair([=] { fs::permissions(shutFile, none); },
+                         [=] { fs::permissions(shutFile, owner_read | owner_write); });
+    };
+    const auto said = [&](const char* name, const std::string& why) {
+        return "the save file " + (folder / name).string() + why;
+    };
+    const struct {
+        const char* name;
+        bool needsModes;
+        std::function<void()> make, undo;
+        std::string said;
+    } cases[] = {
+        {"a save of mode 000", true, shut(file).first, shut(file).second,
+         said("save.db", " cannot be opened: permission denied")},
+        {"its log of mode 000", true, shut(folder / "save.db-wal").first, shut(folder / "save.db-wal").second,
+         said("save.db-wal", " cannot be opened: permission denied")},
+        {"its copy of mode 000", true, shut(folder / "backup.db").first, shut(folder / "backup.db").second,
+         said("backup.db", " cannot be opened: permission denied")},
+        {"a link to a save that is gone", false, [&] { moveAside(), fs::create_symlink(gone, file); }, moveBack,
+         said("save.db", " is a link to " + gone.string() + ", which is not there")},
+        {"a folder in the save's place", false, [&] { moveAside(), fs::create_directory(file); }, moveBack,
+         said("save.db", " is a folder")},
+    };
+    bool modesPassed = false;
+    for (const auto& [name, needsModes, make, undo, expected] : cases) {
+        SCOPED_TRACE(name);
+        make();
+        const std::map<std::string, std::string> before = filesIn(folder);
+        std::optional<std::string> refused;
+        if (needsModes) {
+            refused = openAsTheUser(scratch.path(), folder);
+        } else {
+            try {
+                refused = SaveFile().open(folder) ? "" : "taken";
+            } catch (const std::runtime_error& refusal) {
+                refused = refusal.what();
+            }
+        }
+        EXPECT_EQ(filesIn(folder), before);
+        undo();
+        modesPassed |= !refused;
+        EXPECT_EQ(refused.value_or(expected), expected);
+    }
+    start();
+    EXPECT_THAT(notices, IsEmpty());
+    EXPECT_EQ(save.balance("gold"), 9);
+    if (modesPassed) GTEST_SKIP() << "this process passes any file's mode, as root does, and cannot be made not to";
 }
 
 TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstCloses) {

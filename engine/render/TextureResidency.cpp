@@ -1,0 +1,203 @@
+// Which of the cache's textures the driver holds: the sets of the screens, setting aside and reading back.
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/base/Workers.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+// The driver lets go of the pictures that a batch of its work drew only as it begins another batch in the same place.
+// A frame with models hands over its work more than once, a battle's many times, and a screen without them fills
+// only the first place again and again: what the hub or a battle drew after its first model stayed with the driver
+// through the whole of the stage map and the loading that followed. Nothing is drawn between steps, and each frame
+// clears the screen first, so once the driver is idle, clears handed over one after another, each taking the next
+// place while the one before is still at work, cost little (a millisecond or two in all) and free them all now.
+// Four renewed most of the places, but not always all that a battle had used.
+void letDriverFree() {
+    constexpr int kBatchesToRenew = 16;
+    glFinish();
+    for (int batch = 0; batch < kBatchesToRenew; ++batch) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+}
+
+}  // namespace
+
+void TextureCache::setAside(std::string_view file) {
+    const auto cached = _textures.find(file);
+    if (cached == _textures.end() || !cached->second) return;
+    _used.erase(cached->second);
+    if (std::ranges::none_of(_below, [&](const auto& set) { return set.first.contains(cached->second); })) {
+        putAside(cached->second);
+        letDriverFree();
+    }
+}
+
+void TextureCache::setAsideBeneath(std::string_view file) {
+    const auto cached = _textures.find(file);
+    if (cached == _textures.end() || !cached->second || _used.contains(cached->second)) return;
+    putAside(cached->second);
+    letDriverFree();
+}
+
+void TextureCache::startOver() {
+    _used.clear();
+}
+
+void TextureCache::startSet() {
+    _below.emplace_back(std::exchange(_used, {}), _drawn);
+}
+
+void TextureCache::setAsideOthers() {
+    setAsideAll([this](const Texture* texture) { return !_used.contains(texture); });
+}
+
+void TextureCache::setAsideHidden() {
+    setAsideAll([this](const Texture* texture) { return !_used.contains(texture) && !_drawn.contains(texture); });
+}
+
+void TextureCache::setAsideUndrawn() {
+    setAsideAll([this](const Texture* texture) { return !_drawn.contains(texture); });
+}
+
+void TextureCache::setAsideAll(const std::function<bool(const Texture*)>& makesWay) {
+    forEachTexture([&](Texture* texture) {
+        if (makesWay(texture)) putAside(texture);
+    });
+    letDriverFree();
+}
+
+void TextureCache::endSet() {
+    if (_below.empty()) return;
+    auto [used, shown] = std::move(_below.back());
+    _below.pop_back();
+    _used = std::move(used);
+    setAsideAll([this](const Texture* texture) { return !_used.contains(texture); });
+    // What the screen beneath showed as it was covered is drawn again at once. Decoding is most of the wait, and the
+    // files are read side by side; only the driver must be called from here. Reading back all the rest at once would
+    // hold up that frame as long again, and the pixels of every picture on the way to the driver at the same time.
+    std::vector<std::pair<Texture*, std::future<std::optional<Image>>>> reads;
+    std::vector<Texture*> onTheirWay;  // since the screen above paused
+    // What was still waiting for its turn to be decoded is read with the rest.
+    std::erase_if(_readingBack,
+                  [&](const ReadBack& next) { return !next.image.valid() && shown.contains(next.texture); });
+    forEachTexture([&](Texture* texture) {
+        if (!texture->isSetAside() || !_used.contains(texture)) return;
+        if (!shown.contains(texture)) {
+            queueReadBack(texture);
+        } else if (isReadingBack(texture)) {
+            onTheirWay.push_back(texture);
+        } else {
+            reads.emplace_back(texture, readAgainBeside(*texture));
+        }
+    });
+    for (auto& [texture, read] : reads) texture->restore(await(read));
+    for (Texture* texture : onTheirWay) finishReadingBack(texture);
+    startReadingBack();
+}
+
+void TextureCache::endSets() {
+    // Only the bottom set's pictures are read back: what the screens between held goes with them.
+    if (_below.size() > 1) _below.erase(_below.begin() + 1, _below.end());
+    endSet();
+}
+
+// A few are decoded ahead of their turn, so that a step seldom waits for one. Each decoded copy is held until its
+// turn, on top of all that is resident, so only so many bytes of them are on their way at once: small pictures come
+// several at a time, a large one alone.
+void TextureCache::startReadingBack() {
+    constexpr std::size_t kReadAheadBytes = 4 << 20;
+    std::size_t bytes = 0;
+    for (ReadBack& readBack : _readingBack) {
+        bytes += readBack.texture->bytes();
+        if (bytes > kReadAheadBytes && &readBack != &_readingBack.front()) break;
+        if (!readBack.image.valid()) readBack.image = readAgainBeside(*readBack.texture);
+    }
+}
+
+bool TextureCache::readBackBeneath() {
+    return _below.empty() || readBackShown(_below.back());
+}
+
+bool TextureCache::readBackBottom() {
+    return _below.empty() || readBackShown(_below.front());
+}
+
+bool TextureCache::readBackShown(const Below& below) {
+    const auto& [used, shown] = below;
+    std::vector<Texture*> toRead;
+    forEachTexture([&](Texture* texture) {
+        if (texture->isSetAside() && used.contains(texture) && shown.contains(texture)) toRead.push_back(texture);
+    });
+    // The largest first, so that the last decoded copy, held on top of all the others read back, is a small one.
+    std::ranges::stable_sort(toRead, std::greater{}, &Texture::bytes);
+    for (Texture* texture : toRead) queueReadBack(texture);
+    startReadingBack();
+    return toRead.empty();
+}
+
+std::future<std::optional<Image>> TextureCache::readAgainBeside(const Texture& texture) {
+    // The worker gets copies: a texture is the main thread's alone.
+    return startWorker(
+        [file = texture._file, read = texture._read] { return read ? read(file) : readPremultiplied(file); });
+}
+
+std::deque<TextureCache::ReadBack>::iterator TextureCache::findReadBack(const Texture* texture) {
+    return std::ranges::find(_readingBack, texture, [](const ReadBack& next) { return next.texture.get(); });
+}
+
+bool TextureCache::isReadingBack(const Texture* texture) const {
+    return std::ranges::any_of(_readingBack, [&](const ReadBack& next) { return next.texture == texture; });
+}
+
+void TextureCache::queueReadBack(Texture* texture) {
+    if (!isReadingBack(texture)) _readingBack.push_back({texture, {}});
+}
+
+void TextureCache::readBackNext() {
+    // Only a picture already decoded is taken up, so that no step waits for one, and small ones several at a time.
+    constexpr std::size_t kUploadsAStep = 4 << 20;
+    _uploadedThisStep = 0;
+    std::erase_if(_droppedReads, [](const auto& image) {
+        return image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    startReadingBack();
+    while (!_readingBack.empty()) {
+        const auto& [texture, image] = _readingBack.front();
+        const std::size_t bytes = texture->bytes();
+        if (!image.valid() || image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (_uploadedThisStep > 0 && _uploadedThisStep + bytes > kUploadsAStep) return;
+        finishReadingBack(texture);
+        _uploadedThisStep += bytes;
+    }
+}
+
+void TextureCache::finishReadingBack(Texture* texture) {
+    const auto next = findReadBack(texture);
+    if (next == _readingBack.end()) {
+        ++_stats.decodesWaitedFor;
+        return texture->restore();
+    }
+    const auto image = next->image.valid() ? await(next->image) : readHere(texture->_file, texture->_read);
+    _readingBack.erase(next);
+    texture->restore(image);
+    startReadingBack();
+}
+
+void TextureCache::putAside(Texture* texture) {
+    // A picture on its way back is dropped from the line; its decoding is let end on its own, since waiting for it
+    // here holds up the step.
+    const auto dropped = findReadBack(texture);
+    if (dropped != _readingBack.end()) {
+        if (dropped->image.valid()) _droppedReads.push_back(std::move(dropped->image));
+        _readingBack.erase(dropped);
+    }
+    texture->setAside();
+}
+
+}  // namespace engine
