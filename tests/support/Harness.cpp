@@ -9,6 +9,7 @@
 #include "data/Catalogue.h"
 #include "engine/audio/Audio.h"
 #include "engine/save/SaveFile.h"
+#include "host/desktop/AllocatorPolicy.h"
 #include "services/TWTime.h"
 #include "store/Store.h"
 
@@ -16,6 +17,7 @@ using namespace engine;
 
 Harness::Harness(std::filesystem::path saveFolder, Vec2 windowSize, bool smoothEdges)
     : _saveFolder(std::move(saveFolder)), _windowSize(windowSize), _smoothEdges(smoothEdges) {
+    setAllocatorPolicy();  // as the desktop game does
     JavaHost::install(this);
     setClock("2027-03-01T10:00:00");
     TWTime::setClock(
