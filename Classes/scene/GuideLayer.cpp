@@ -63,6 +63,7 @@ bool GuideLayer::initWithIdx(Node* parent, int step) {
     setTag(NodeTag::Tutorial);
     curGuideIdx = step;
     parentNode = parent;
+    stepSavedAtOpening = UserDataManager::sharedUserDataManager()->getGuideIdx();
 
     rootWidget = addChild(GameGUIReader::load("PopUI_Guide.ExportJson"), 2);
     rootWidget->child<ImageView>("bg")->enableNineSlice();
@@ -104,7 +105,7 @@ void GuideLayer::onTouchEnded(const Touch& touch) {
         const Vec2 size = stencil->getContentSize();
         if (!Rect{stencil->getPosition() - size / 2.f, size}.contains(touch.location)) return;
     }
-    curGuideIdx == kBoostGiftStep ? showGudieTuhao() : advance();
+    curGuideIdx == kBoostGiftStep && !hasBoostKit() ? showGudieTuhao() : advance();
 }
 
 void GuideLayer::guideEndWithIdx(int /*step*/) {
