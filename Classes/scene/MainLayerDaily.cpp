@@ -34,6 +34,7 @@ Label* createClockLabel(Vec2 position, Color color) {
     label->setPosition(position);
     label->setColor(color);
     label->setVisible(false);
+    label->setUse(Node::Use::Read);
     return label;
 }
 
@@ -124,6 +125,7 @@ void MainLayer::initBackDurTime() {
 void MainLayer::initBackReward() {
     ColorLayer* backReward = addChild(ColorLayer::create(kBlack, popup::kDimOpacity), kZLowPopup);
     backReward->swallowTouches();
+    backReward->setUse(Use::HidesBeneath);
 
     Widget* root = popup::addCentredLayout(backReward, "PopUI_BackReward.ExportJson");
     root->child<ImageView>("bg")->enableNineSlice();
