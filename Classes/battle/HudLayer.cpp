@@ -273,8 +273,10 @@ void HudLayer::resumeGame() {
 }
 
 void HudLayer::menuPauseCallback() {
+    PauseLayer* popup = PauseLayer::create();
+    if (!popup) return;
     pauseGame();
-    addChild(PauseLayer::create(), kPopupZ);
+    addChild(popup, kPopupZ);
 }
 
 void HudLayer::showGuideLayer(int step) {

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kChestGuideStep = 31;
 constexpr int kDistanceZ = 5;
+constexpr float kSecondsWithoutLayout = 3;  // as long as the banner takes to play
 
 // What the result shows beside the sheets that the battle holds: its own sheet, the banner, the summary's figures and,
 // last, an expedition's distance.
@@ -60,7 +61,8 @@ bool ScoreLayer::init(HudLayer* hud, bool won, bool expedition, int distance) {
     isWin = won;
     hideDisplay(*hud);
 
-    rootWidget = addChild(GameGUIReader::load("PopUI_Win.ExportJson"));
+    Widget* layout = GameGUIReader::tryLoad("PopUI_Win.ExportJson");
+    rootWidget = addChild(layout ? layout : Panel::create());
     rootWidget->setPosition({0, 60});
     rootWidget->child<ImageView>("main_bg")->enableNineSlice();
     rootWidget->playTimeline("open");
@@ -86,6 +88,9 @@ bool ScoreLayer::init(HudLayer* hud, bool won, bool expedition, int distance) {
     TouchListener listener;
     listener.began = std::bind_front(&ScoreLayer::onTouchBegan, this);
     listenToTouches(listener);
+    // Without its layout the screen has no button that leads on: once it has paid, it leaves for the hub as the
+    // planes button would.
+    if (!layout) run(sequence(delay(kSecondsWithoutLayout), call([this] { leaveForTheHub(); })));
     return true;
 }
 

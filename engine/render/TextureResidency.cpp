@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/base/Workers.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -16,8 +17,10 @@ namespace {
 // through the whole of the stage map and the loading that followed. Nothing is drawn between steps, and each frame
 // clears the screen first, so once the driver is idle, clears handed over one after another, each taking the next
 // place while the one before is still at work, cost little (a millisecond or two in all) and free them all now.
-// Four renewed most of the places, but not always all that a battle had used.
+// Four renewed most of the places, but not always all that a battle had used. A GPU driver keeps no such places, and
+// the finish would only stall it.
 void letDriverFree() {
+    if (!renderer().rendersInSoftware()) return;
     constexpr int kBatchesToRenew = 16;
     glFinish();
     for (int batch = 0; batch < kBatchesToRenew; ++batch) {

@@ -10,8 +10,10 @@
 namespace engine {
 namespace {
 
+// Stand-ins hang from a node that is never in a scene: they are never drawn nor touched, and whatever a screen
+// reaches through their parents is another stand-in rather than a null.
 struct StandIns {
-    std::vector<RefPtr<Node>> nodes;
+    RefPtr<Node> holder{Node::create()};
 };
 
 }  // namespace
@@ -83,7 +85,8 @@ Node* Node::getChildByName(std::string_view name) const {
 
 void Node::keepStandIn(Node* standIn, std::string_view name) {
     reportMissing(name, "no such widget");
-    service<StandIns>().nodes.emplace_back(standIn);
+    standIn->setName(name);
+    service<StandIns>().holder->addChild(standIn);
 }
 
 Rect Node::getUseBox() const {

@@ -7,6 +7,7 @@
 #include "support/Kill.h"
 
 using namespace engine;
+using namespace testing;
 
 namespace {
 
@@ -108,6 +109,33 @@ TEST_P(ResultAtHeight, OneChestPaysWhatItShowsAndOnlyAFirstClearPaysItsBonus) {
         tap("btn_plane");
         ASSERT_TRUE(until("MainLayer", 0.5));
         EXPECT_EQ(gold(), goldBefore) << "the summary or the way out paid again";
+    }
+}
+
+TEST_P(ResultAtHeight, OnceAChestIsPickedItAloneLooksWonAndNothingAsksForAnotherPick) {
+    launchToHub();
+    for (const Vec2 picked : {kMiddleChest, Vec2(505, 495), Vec2(240, 645)}) {
+        SCOPED_TRACE(picked.x);
+        win(0, 0);
+        tap(picked);
+        wait(2.5);  // until the others have shown what they held
+        for (const char* prompt : {"text_1", "text_2", "btn_buy"}) EXPECT_FALSE(find(prompt)) << prompt;
+        EXPECT_TRUE(find("text_others"));
+        ASSERT_TRUE(find("won"));
+        EXPECT_NEAR(centreOf(*find("won")).x, picked.x, 20);
+
+        std::vector<int> faint, bright;
+        for (Node* chest : visibleNodes()) {
+            if (chest->getName() != "chest") continue;
+            const bool isPicked = std::abs(centreOf(*chest).x - picked.x) < 40 &&
+                                  std::abs(centreOf(*chest).y - picked.y) < 80;
+            (isPicked ? bright : faint).push_back(chest->getDisplayedOpacity());
+        }
+        EXPECT_THAT(bright, ElementsAre(255));
+        EXPECT_THAT(faint, AllOf(SizeIs(4), Each(Le(150)))) << "the others are what might have been";
+        wait(6);
+        tap("btn_plane");
+        ASSERT_TRUE(until("MainLayer", 0.5));
     }
 }
 

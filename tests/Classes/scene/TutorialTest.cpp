@@ -92,7 +92,7 @@ private:
             user().getPassId() >= 12 && user().isUpdateGuideDone() && user().isRebornGuideDone();
         if (find("ScoreLayer")) {
             if (find("btn_buy")) return tap({145, 495});  // the first chest
-            if (until([] { return find<GuideLayer>() != nullptr; }, 3)) return;
+            if (until([] { return find<GuideLayer>() != nullptr; }, 3) || !find("btn_plane")) return;
             return tap("btn_plane");
         }
         if (find("SelectLayer")) return tap("btn_start");
