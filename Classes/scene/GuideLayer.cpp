@@ -112,8 +112,8 @@ void GuideLayer::guideEndWithIdx(int /*step*/) {
     UserDataManager::sharedUserDataManager()->saveUserData();
 }
 
-void GuideLayer::showRichText(int step) {
-    showRichSpeech(storyText, fmt::format("guide_{}", step), 23, {125, -40});
+void GuideLayer::showRichText(int step, bool again) {
+    showRichSpeech(storyText, fmt::format("guide_{}{}", step, again ? "_again" : ""), 23, {125, -40});
 }
 
 void GuideLayer::moveSpotlight(Vec2 point) {
@@ -221,7 +221,7 @@ void GuideLayer::touchTuhaoButton(Ref* /*sender*/, TouchEventType type) {
 void GuideLayer::touchBuyButton(Ref* /*sender*/, TouchEventType type) {
     if (type != TouchEventType::Ended || curGuideIdx != kPackGiftStep) return;
     if (Node* panel = getChildByTag(kGiftPanelTag)) panel->setVisible(false);
-    const char* pack = store::balance(item::kAllPlanesPack) > 0 ? item::kTycoonPack : item::kAllPlanesPack;
-    parentNode->addChild(PurchaseLayer::create(this, pack, from::kTutorialGift), 1000);
+    // Only offered while the gift is not yet the player's: the script passes over this step after that.
+    parentNode->addChild(PurchaseLayer::create(this, item::kAllPlanesPack, from::kTutorialGift), 1000);
     ++curGuideIdx;
 }

@@ -39,7 +39,8 @@ private:
     bool waitsForSpotlight() const;
     void advance() { guideStartWithIdx(++curGuideIdx); }
 
-    void showRichText(int step);
+    // `again`: the words for a player who has been through the step before.
+    void showRichText(int step, bool again = false);
     void moveSpotlight(engine::Vec2 point);
     void removePanelDimming();
     void showGiftPanel(const char* picture, Handler onClaim);

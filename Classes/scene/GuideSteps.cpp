@@ -32,6 +32,11 @@ UserDataManager& user() {
     return *UserDataManager::sharedUserDataManager();
 }
 
+// The start plays again when it was broken off, but its gift is given once.
+bool welcomeGiftIsHers() {
+    return store::balance(item::kAllPlanesPack) > 0;
+}
+
 }  // namespace
 
 // What the steps do to the screen beneath, which is always of the class that its step expects.
@@ -46,6 +51,9 @@ struct GuideScript {
         Vec2 point{};
         Vec2 (*findPoint)(GuideLayer&) = nullptr;
         bool keepsLook = false;  // the panel and the spotlight stay as the step before left them
+        // A step that is passed over when this holds, and words said instead of the step's own when that does.
+        bool (*isDone)() = nullptr;
+        bool (*saysAgain)() = nullptr;
     };
     static const Step* find(int number);
 
@@ -136,8 +144,8 @@ const GuideScript::Step* GuideScript::find(int number) {
     static constexpr Step guideStepInfo[] = {
         // step, kind, effect, where the spotlight lies
         // The start: the hub and the stage map
-        {-1, Text},
-        { 0, Gift,             offerPack},
+        {-1, Text,             nullptr, {}, nullptr, false, nullptr, welcomeGiftIsHers},
+        { 0, Gift,             offerPack, {}, nullptr, false, welcomeGiftIsHers},
         { 1, Text,             putGiftAway},
         { 2, Spotlight,        nullptr, {540, 65}},
         { 3, Acting,           press<MainLayer, &MainLayer::touchStageButton>},
@@ -194,6 +202,7 @@ void GuideLayer::guideStartWithIdx(int number) {
     using enum GuideScript::Kind;
     const GuideScript::Step* step = GuideScript::find(number);
     if (!step) return closeStep();
+    if (step->isDone && step->isDone()) return advance();
     if (step->kind == Acting) {
         guideEndWithIdx(number);
         step->effect(*this);
@@ -207,7 +216,7 @@ void GuideLayer::guideStartWithIdx(int number) {
         spotlightNode->setVisible(hasSpotlight);
     }
     if (step->effect) step->effect(*this);
-    if (hasText) showRichText(number);
+    if (hasText) showRichText(number, step->saysAgain && step->saysAgain());
     if (hasText && hasSpotlight) removePanelDimming();
     if (hasSpotlight) moveSpotlight(step->findPoint ? step->findPoint(*this) : step->point);
     keepLessonInView();

@@ -20,6 +20,11 @@ TUTORIAL = {
     35: "[Expedition] is open: one endless flight. How far can you get?",
 }
 
+# Instead, for a player who comes back to the start with the welcome gift already hers.
+TUTORIAL_AGAIN = {
+    -1: "Good to see you again, pilot. Let's carry on. [Tap or click] to go on.",
+}
+
 # The result screen's advice, each in three parts of which the middle one is highlighted.
 TIPS = {
     "text_win_1": ("You have ", "%d gold", ": level up!"),

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <filesystem>
 #include <set>
 
 #include "battle/HudLayer.h"
@@ -227,6 +228,50 @@ TEST_P(TutorialMishaps, ATouchOutsideTheSpotlightOnlySavesTheStep) {
     EXPECT_EQ(stepShown(), 2);
     EXPECT_EQ(setting(saved::kLastGuideId), 2);
     EXPECT_EQ(find("PlaneUpdateLayer"), nullptr);
+}
+
+// The start plays again from its greeting when the game was closed before it ended, but what was given stays given.
+TEST_P(TutorialMishaps, AStartBrokenOffAfterItsGiftGivesItOnceAndGreetsAsOneWhoHasMetVega) {
+    struct Break {
+        int step;  // the game is closed with this one shown
+        bool giftIsHers;
+    };
+    const auto words = [] {
+        const auto* speech = dynamic_cast<RichText*>(find("rich_text"));
+        return speech ? speech->getText() : "(none)";
+    };
+    std::string firstGreeting;
+    for (const auto [step, giftIsHers] : {Break{0, false}, Break{1, true}, Break{2, true}, Break{4, true}}) {
+        SCOPED_TRACE(step);
+        launchToHub();
+        playUntil([] { return stepShown() == -1; });  // after the login reward
+        if (firstGreeting.empty()) firstGreeting = words();
+        playUntil([step] { return stepShown() == step; });
+        wait(2);  // as the player reads it
+        const int gold = GameTest::gold(), packs = store::balance(item::kTycoonPack);
+
+        restart();
+        ASSERT_EQ(stepShown(), -1);
+        const std::string greeting = words();
+        EXPECT_EQ(greeting == firstGreeting, !giftIsHers) << greeting;
+        tap("rich_text");
+        wait(1);
+        EXPECT_EQ(find("btn_gift") != nullptr, !giftIsHers);
+        if (giftIsHers) {
+            EXPECT_EQ(stepShown(), 1);
+            EXPECT_EQ(GameTest::gold(), gold);
+            EXPECT_EQ(store::balance(item::kTycoonPack), packs);
+        }
+        playUntil([] { return user().isStartGuideDone(); });
+        EXPECT_EQ(store::balance(item::kAllPlanesPack), 1);
+        EXPECT_EQ(store::balance(item::kTycoonPack), 0);
+
+        expectNothingMissing();
+        close();
+        for (const auto& file : std::filesystem::directory_iterator(saveFolder.path())) {
+            std::filesystem::remove_all(file);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignHeight, TutorialMishaps, testing::Values(960));
