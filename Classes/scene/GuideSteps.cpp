@@ -234,9 +234,6 @@ void GuideLayer::guideStartWithIdx(int number) {
 
 namespace {
 
-// How far a plane reaches about the point where it flies: its hull and wings, and the flame behind it.
-constexpr Vec2 kPlaneReach{150, 170};
-
 Rect worldBox(const Node* node) {
     return transformedBox(node->getWorldTransform(), node->getContentRect());
 }
@@ -284,9 +281,7 @@ constexpr std::pair<int, Taught> taughtByStep[] = {
 std::vector<Rect> GuideLayer::taughtThings() const {
     std::vector<Rect> things;
     const Player* plane = Player::getInstance();
-    if (plane && plane->isRunning() && plane->isVisibleInTree()) {
-        things.push_back({plane->getWorldPosition() - kPlaneReach / 2.f, kPlaneReach});
-    }
+    if (plane && plane->isRunning() && plane->isVisibleInTree()) things.push_back(plane->getUseBox());
     const auto taught = std::ranges::find(taughtByStep, curGuideIdx, &std::pair<int, Taught>::first);
     if (taught != std::end(taughtByStep) && parentNode) taught->second(*parentNode, things);
     return things;

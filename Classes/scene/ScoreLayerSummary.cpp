@@ -55,6 +55,7 @@ UserDataManager& user() {
 
 RichText* adviceText(AdviceTip tip) {
     RichText* text = RichText::create();
+    text->setUse(Node::Use::Read);
     for (const auto& [textKey, segmentColour] : adviceTipTable[static_cast<int>(tip) - 1].parts) {
         const std::string words = result::withNumber(ResMgr::getInstance()->getString(textKey), user().getGoldCount());
         text->append({1, segmentColour, 255, words, "Helvetica", 27});
