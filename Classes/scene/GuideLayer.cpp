@@ -2,11 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "battle/GameEntity.h"
 #include "data/Codes.h"
 #include "data/ItemIds.h"
 #include "data/UserDataManager.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
+#include "engine/base/Placement.h"
 #include "engine/scene/ClippingNode.h"
 #include "scene/Popup.h"
 #include "scene/Speech.h"
@@ -22,10 +28,28 @@ namespace {
 
 constexpr int kDimTag = 555, kGiftPanelTag = 800;
 constexpr int kFirstStepBeyondTheScript = 50;
+// The speech is tried at its own height first, then ever further above and below it, in these steps.
+constexpr float kSpeechStep = 8;
+// The hand points at the spotlight from outside its hole, from above first, else turned about the hole, clockwise in
+// degrees. Its fingertip lies at least this far from the middle of the hole, its radius.
+constexpr std::array kHandTurns{0.f, 40.f, -40.f, 80.f, -80.f, 120.f, -120.f, 180.f};
+constexpr float kHandReach = 78, kHandStep = 4;
+constexpr float kLookAgain = 0.25f;  // seconds, for a plane that flies in under the lesson
+
+Rect worldBox(const Node& node) {
+    return transformedBox(node.getWorldTransform(), node.getContentRect());
+}
+
+Rect joined(const Rect& a, const Rect& b) {
+    const Vec2 origin = glm::min(a.origin, b.origin);
+    return {origin, glm::max(a.end(), b.end()) - origin};
+}
 
 // Unlike a popup's it takes no touches, which are the tutorial layer's to hear.
 void addDimming(Node* parent, int opacity) {
-    parent->addChild(ColorLayer::create(kBlack, opacity), -1)->setTag(kDimTag);
+    Node* dimming = parent->addChild(ColorLayer::create(kBlack, opacity), -1);
+    dimming->setTag(kDimTag);
+    dimming->setUse(Node::Use::HidesBeneath);
 }
 
 Sprite* pulsing(const char* picture, Vec2 position) {
@@ -41,15 +65,20 @@ bool GuideLayer::initWithIdx(Node* parent, int step) {
     setTag(NodeTag::Tutorial);
     curGuideIdx = step;
     parentNode = parent;
+    stepSavedAtOpening = UserDataManager::sharedUserDataManager()->getGuideIdx();
 
     rootWidget = addChild(GameGUIReader::load("PopUI_Guide.ExportJson"), 2);
     rootWidget->child<ImageView>("bg")->enableNineSlice();
     storyText = rootWidget->child("bg")->child("stroy_text");
     addDimming(rootWidget, 100);
+    const Node *box = rootWidget->child("bg"), *portrait = rootWidget->child("touxiang");
+    speechAtRest = joined(worldBox(*box), worldBox(*portrait));
+    speechRestY = {box->getPosition().y, portrait->getPosition().y};
 
     initSpotlight();
     registerTouch();
     guideStartWithIdx(step);
+    every(kLookAgain, [this](float) { keepLessonInView(); });
     return true;
 }
 
@@ -60,7 +89,12 @@ void GuideLayer::initSpotlight() {
     // These lie over the clipping node: inside it the hole would cut them too.
     rimSprite = spotlightNode->addChild(pulsing("ui/guide_rim.png", {320, 65}));
     rimSprite->setName("spotlight");
+    rimSprite->setUse(Use::Read);  // and the control that shows through the hole within it
     handSprite = spotlightNode->addChild(pulsing("ui/guide.png", {320, 265}));
+    handSprite->setAnchorPoint(kFingertip);
+    handSprite->setName("hand");
+    handSprite->setUse(Use::Read);
+    stencil->setName("spotlight_hole");
 }
 
 void GuideLayer::registerTouch() {
@@ -75,7 +109,7 @@ void GuideLayer::onTouchEnded(const Touch& touch) {
         const Vec2 size = stencil->getContentSize();
         if (!Rect{stencil->getPosition() - size / 2.f, size}.contains(touch.location)) return;
     }
-    curGuideIdx == kBoostGiftStep ? showGudieTuhao() : advance();
+    curGuideIdx == kBoostGiftStep && !hasBoostKit() ? showGudieTuhao() : advance();
 }
 
 void GuideLayer::guideEndWithIdx(int /*step*/) {
@@ -83,8 +117,8 @@ void GuideLayer::guideEndWithIdx(int /*step*/) {
     UserDataManager::sharedUserDataManager()->saveUserData();
 }
 
-void GuideLayer::showRichText(int step) {
-    showRichSpeech(storyText, fmt::format("guide_{}", step), 23, {125, -40});
+void GuideLayer::showRichText(int step, bool again) {
+    showRichSpeech(storyText, fmt::format("guide_{}{}", step, again ? "_again" : ""), 23, {125, -40});
 }
 
 void GuideLayer::moveSpotlight(Vec2 point) {
@@ -95,6 +129,53 @@ void GuideLayer::moveSpotlight(Vec2 point) {
 void GuideLayer::removePanelDimming() {
     if (Node* dimming = rootWidget->getChildByTag(kDimTag)) dimming->removeFromParent();
     rootWidget->child("bg")->child("hint")->setVisible(false);
+}
+
+// Both keep their places while nothing moves beneath them: each is laid at the first place of its own order that
+// covers nothing kept in view.
+void GuideLayer::keepLessonInView() {
+    std::vector<Rect> kept;
+    const Rect screen{{0, 0}, visibleSize()};
+    if (spotlightNode->isVisible()) {
+        const Vec2 size = stencil->getContentSize();
+        kept.push_back({stencil->getPosition() - size / 2.f, size});
+    }
+    std::ranges::copy(taughtThings(), std::back_inserter(kept));
+    if (rootWidget->isVisible()) {
+        std::vector<Rect> places;
+        for (float rise = 0; rise < screen.size.y; rise += kSpeechStep) {
+            for (const float dy : {rise, -rise}) {
+                places.push_back({speechAtRest.origin + Vec2(0, dy), speechAtRest.size});
+            }
+        }
+        const float dy = places[leastCovering(places, screen, kept)].origin.y - speechAtRest.origin.y;
+        rootWidget->child("bg")->setPositionY(speechRestY.x + dy);
+        rootWidget->child("touxiang")->setPositionY(speechRestY.y + dy);
+        kept.push_back({speechAtRest.origin + Vec2(0, dy), speechAtRest.size});
+    }
+    if (spotlightNode->isVisible()) {
+        const Vec2 hole = stencil->getPosition();
+        const Rect upright{-kFingertip * handSprite->getContentSize(), handSprite->getContentSize()};
+        const auto handBox = [&upright](Vec2 fingertip, float turn) {
+            return transformedBox(
+                glm::rotate(glm::translate(Mat4(1), Vec3(fingertip, 0)), glm::radians(-turn), {0, 0, 1}), upright);
+        };
+        // Turned aside, the hand comes as near as its box allows to the hole's.
+        std::vector<Rect> places;
+        std::vector<Vec2> fingertips;
+        for (const float turn : kHandTurns) {
+            float reach = kHandReach;
+            while (reach < 3 * kHandReach &&
+                   intersects(handBox(hole + directionOf(turn) * reach, turn), kept.front())) {
+                reach += kHandStep;
+            }
+            fingertips.push_back(hole + directionOf(turn) * reach);
+            places.push_back(handBox(fingertips.back(), turn));
+        }
+        const std::size_t chosen = leastCovering(places, screen, kept);
+        handSprite->setPosition(fingertips[chosen]);
+        handSprite->setRotation(kHandTurns[chosen]);
+    }
 }
 
 void GuideLayer::closeStep() {
@@ -118,11 +199,14 @@ void GuideLayer::showGiftPanel(const char* picture, Handler onClaim) {
     Layer* panel = addChild(Layer::create(), 100);
     panel->setTag(kGiftPanelTag);
     addDimming(panel, 200);
-    panel->addChild(Sprite::create(picture), 1)->setPosition(popup::screenCentre());
+    Node* gift = panel->addChild(Sprite::create(picture), 1);
+    gift->setPosition(popup::screenCentre());
+    gift->setUse(Use::Read);
 
     auto* button = GameButton::create("reward_btn_get_up.png", "reward_btn_get_down.png", "reward_btn_get_up.png");
     panel->addChild(button, 2)->setPosition(popup::screenCentre() - Vec2(0, 150));
     button->setName("btn_gift");
+    button->setUse(Use::Read);
     button->addChild(Sprite::create("text_ok_y.png"))->setPosition({100, 50});
     button->onTouch(this, onClaim);
 }
@@ -145,7 +229,7 @@ void GuideLayer::touchTuhaoButton(Ref* /*sender*/, TouchEventType type) {
 void GuideLayer::touchBuyButton(Ref* /*sender*/, TouchEventType type) {
     if (type != TouchEventType::Ended || curGuideIdx != kPackGiftStep) return;
     if (Node* panel = getChildByTag(kGiftPanelTag)) panel->setVisible(false);
-    const char* pack = store::balance(item::kAllPlanesPack) > 0 ? item::kTycoonPack : item::kAllPlanesPack;
-    parentNode->addChild(PurchaseLayer::create(this, pack, from::kTutorialGift), 1000);
+    // Only offered while the gift is not yet the player's: the script passes over this step after that.
+    parentNode->addChild(PurchaseLayer::create(this, item::kAllPlanesPack, from::kTutorialGift), 1000);
     ++curGuideIdx;
 }

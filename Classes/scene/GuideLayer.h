@@ -2,12 +2,17 @@
 // own handlers. GuideLayer.cpp shows a step; GuideSteps.cpp is the script.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 
 class GuideLayer : public engine::Layer {
 public:
+    // Where the pointing hand's picture has its fingertip, as an anchor.
+    static constexpr engine::Vec2 kFingertip{30.f / 110, 4.f / 126};
+
     // `parent` is the screen being taught. The caller adds the layer to the tree.
     static GuideLayer* createWithIdx(engine::Node* parent, int step) { return engine::make<GuideLayer>(parent, step); }
     bool init(engine::Node* parent, int step) { return initWithIdx(parent, step); }
@@ -32,15 +37,21 @@ private:
     void registerTouch();
     void onTouchEnded(const engine::Touch& touch);
     bool waitsForSpotlight() const;
+    bool hasBoostKit() const;
     void advance() { guideStartWithIdx(++curGuideIdx); }
 
-    void showRichText(int step);
+    // `again`: the words for a player who has been through the step before.
+    void showRichText(int step, bool again = false);
     void moveSpotlight(engine::Vec2 point);
     void removePanelDimming();
     void showGiftPanel(const char* picture, Handler onClaim);
     void showGudieTuhao();
     void removeGiftPanel();
     void closeStep();
+    // Lays the speech and the hand where they leave in view what the step teaches, the spotlight's hole and the plane.
+    void keepLessonInView();
+    // What the step teaches and the player's plane, in a battle: what the speech and the hand must leave in view.
+    std::vector<engine::Rect> taughtThings() const;
 
     engine::Widget* rootWidget = nullptr;  // the text panel
     engine::Node* storyText = nullptr;
@@ -49,5 +60,8 @@ private:
     engine::Sprite* rimSprite = nullptr;
     engine::Sprite* handSprite = nullptr;
     engine::Node* parentNode = nullptr;
+    engine::Rect speechAtRest;  // the box and the portrait as the layout lays them
+    engine::Vec2 speechRestY;   // of the box and of the portrait
     int curGuideIdx = 0;
+    int stepSavedAtOpening = -1;  // what a run before this one reached
 };

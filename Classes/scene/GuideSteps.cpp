@@ -4,6 +4,7 @@
 
 #include "battle/GameLayer.h"
 #include "battle/HudLayer.h"
+#include "battle/Player.h"
 #include "data/ItemIds.h"
 #include "data/PlaneManager.h"
 #include "data/UserDataManager.h"
@@ -31,6 +32,11 @@ UserDataManager& user() {
     return *UserDataManager::sharedUserDataManager();
 }
 
+// A part plays again when it was broken off, but its gift is given once.
+bool welcomeGiftIsHers(const GuideLayer&) {
+    return store::balance(item::kAllPlanesPack) > 0;
+}
+
 }  // namespace
 
 // What the steps do to the screen beneath, which is always of the class that its step expects.
@@ -45,6 +51,9 @@ struct GuideScript {
         Vec2 point{};
         Vec2 (*findPoint)(GuideLayer&) = nullptr;
         bool keepsLook = false;  // the panel and the spotlight stay as the step before left them
+        // A step that is passed over when this holds, and words said instead of the step's own when that does.
+        bool (*isDone)(const GuideLayer&) = nullptr;
+        bool (*saysAgain)(const GuideLayer&) = nullptr;
     };
     static const Step* find(int number);
 
@@ -63,6 +72,11 @@ struct GuideScript {
         // Saved with the step that ends the part: a game killed before the next save would play it all again.
         (user().*setDone)(true);
         user().saveUserData();
+    }
+
+    // The claim of the kit saves step 8 with it, so a first battle broken off after it left 8 to 13.
+    static bool boostKitIsHers(const GuideLayer& guide) {
+        return guide.stepSavedAtOpening >= 8 && guide.stepSavedAtOpening <= 13;
     }
 
     static void offerPack(GuideLayer& guide) {
@@ -135,15 +149,15 @@ const GuideScript::Step* GuideScript::find(int number) {
     static constexpr Step guideStepInfo[] = {
         // step, kind, effect, where the spotlight lies
         // The start: the hub and the stage map
-        {-1, Text},
-        { 0, Gift,             offerPack},
+        {-1, Text,             nullptr, {}, nullptr, false, nullptr, welcomeGiftIsHers},
+        { 0, Gift,             offerPack, {}, nullptr, false, welcomeGiftIsHers},
         { 1, Text,             putGiftAway},
         { 2, Spotlight,        nullptr, {540, 65}},
         { 3, Acting,           press<MainLayer, &MainLayer::touchStageButton>},
         { 4, Spotlight,        nullptr, {320, 65}},
         { 5, Acting,           finishPart<&User::setStartGuide, press<SelectLayer, &SelectLayer::touchStartButton>>},
         // The first battle: a boost, the shield and the strike
-        { 6, Text},
+        { 6, Text,             nullptr, {}, nullptr, false, nullptr, boostKitIsHers},
         { 7, Spotlight,        nullptr, {}, boostButton},
         { 8, Acting,           startWithFullFire},
         { 9, Text,             pauseBattle},
@@ -185,6 +199,10 @@ const GuideScript::Step* GuideScript::find(int number) {
     return step == std::end(guideStepInfo) ? nullptr : step;
 }
 
+bool GuideLayer::hasBoostKit() const {
+    return GuideScript::boostKitIsHers(*this);
+}
+
 bool GuideLayer::waitsForSpotlight() const {
     return std::ranges::count(spotlightSteps, curGuideIdx) > 0;
 }
@@ -193,6 +211,7 @@ void GuideLayer::guideStartWithIdx(int number) {
     using enum GuideScript::Kind;
     const GuideScript::Step* step = GuideScript::find(number);
     if (!step) return closeStep();
+    if (step->isDone && step->isDone(*this)) return advance();
     if (step->kind == Acting) {
         guideEndWithIdx(number);
         step->effect(*this);
@@ -206,8 +225,64 @@ void GuideLayer::guideStartWithIdx(int number) {
         spotlightNode->setVisible(hasSpotlight);
     }
     if (step->effect) step->effect(*this);
-    if (hasText) showRichText(number);
+    if (hasText) showRichText(number, step->saysAgain && step->saysAgain(*this));
     if (hasText && hasSpotlight) removePanelDimming();
     if (hasSpotlight) moveSpotlight(step->findPoint ? step->findPoint(*this) : step->point);
+    keepLessonInView();
     closeStep();
+}
+
+namespace {
+
+Rect worldBox(const Node* node) {
+    return transformedBox(node->getWorldTransform(), node->getContentRect());
+}
+
+// What a text step speaks of, on the screen beneath it.
+using Taught = void (*)(const Node& screen, std::vector<Rect>& things);
+void boostCards(const Node& countDown, std::vector<Rect>& things) {
+    const Node* cards = countDown.child("start_count_down_root");
+    for (const char* part : {"card_left", "card_right", "left_label", "right_label", "left_num", "right_num"}) {
+        things.push_back(worldBox(cards->child(part)));
+    }
+}
+void adviceButtons(const Node& result, std::vector<Rect>& things) {
+    if (const auto* score = dynamic_cast<const ScoreLayer*>(&result)) {
+        for (const char* button : {"btn_1", "btn_2"})
+            things.push_back(worldBox(score->getSummaryPanel()->child(button)));
+    }
+}
+void reviveButtons(const Node& revive, std::vector<Rect>& things) {
+    for (const char* button : {"btn_left", "btn_right"}) {
+        things.push_back(worldBox(revive.child("reborn_layer_root")->child(button)));
+    }
+}
+void chests(const Node& result, std::vector<Rect>& things) {
+    if (const auto* score = dynamic_cast<const ScoreLayer*>(&result)) {
+        for (const Node* chest : score->getChests()) things.push_back(worldBox(chest));
+    }
+}
+void crystalBar(const Node&, std::vector<Rect>& things) {
+    if (const HudLayer* hud = HudLayer::getInstance()) things.push_back(worldBox(hud->getCrystalView()));
+}
+// clang-format off
+constexpr std::pair<int, Taught> taughtByStep[] = {
+    // step, what it speaks of
+    { 6, boostCards},
+    {15, adviceButtons},
+    {28, reviveButtons},
+    {31, chests},
+    {33, crystalBar},
+};
+// clang-format on
+
+}  // namespace
+
+std::vector<Rect> GuideLayer::taughtThings() const {
+    std::vector<Rect> things;
+    const Player* plane = Player::getInstance();
+    if (plane && plane->isRunning() && plane->isVisibleInTree()) things.push_back(plane->getUseBox());
+    const auto taught = std::ranges::find(taughtByStep, curGuideIdx, &std::pair<int, Taught>::first);
+    if (taught != std::end(taughtByStep) && parentNode) taught->second(*parentNode, things);
+    return things;
 }

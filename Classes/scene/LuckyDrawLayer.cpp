@@ -87,8 +87,10 @@ int nextPlaneCell() {
 }  // namespace
 
 bool LuckyDrawLayer::init() {
+    // Without its layout the popup would be a dim with no way out, so it does not open.
+    rootWidget = addChild(GameGUIReader::tryLoad(kLayout));
+    if (!rootWidget) return false;
     popup::addDim(this, popup::kOfferDimOpacity);
-    rootWidget = addChild(GameGUIReader::load(kLayout));
     updateText();
     rootWidget->child<ImageView>("main_bg")->enableNineSlice();
     rootWidget->child<ImageView>("item_bg")->enableNineSlice();

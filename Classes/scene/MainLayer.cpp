@@ -99,7 +99,10 @@ bool MainLayer::init() {
     initPhysical();
     initBackDurTime();
     popReward();
-    updataMissionInfo();
+    refreshFigures();
+    every(0, [this](float) {
+        if (m_shownState.hasChanged()) refreshFigures();
+    });
 
     listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); }});
     listenToKeys([](Key key) {
@@ -201,6 +204,7 @@ void MainLayer::initTitleBar() {
 void MainLayer::initVipBtn() {
     m_btnVip = addChild(GameButton::create("vip_btn.png"), kZVipButton);
     m_btnVip->setName("btn_vip");
+    m_btnVip->setUse(Use::Read);
     m_btnVip->onTouch(this, &MainLayer::showVip);
     m_btnVip->run(VipPopup::buttonPulse());
     updataVipBtn();
@@ -211,6 +215,13 @@ void MainLayer::initVipBtn() {
     m_btnLuckyDraw->setPosition({549, visibleSize().y - 270});
     m_btnLuckyDraw->onTouch(this, &MainLayer::onLuckyDrawButton);
     twinkle(m_btnLuckyDraw);
+}
+
+void MainLayer::refreshFigures() {
+    updataTiliIcon();
+    updataMissionInfo();  // and the panel with it
+    updataVipBtn();
+    m_shownState.markShown();
 }
 
 void MainLayer::updataVipBtn() {

@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "scene/GiftIcon.h"
 #include "scene/Popup.h"
+#include "scene/SavedStateWatch.h"
 
 class ShowLauncher;
 
@@ -38,7 +39,7 @@ public:
 
     // Brings the hub up to date, on entry and on a return to the foreground.
     void enterLayer();
-    // These read everything afresh; call them after changing gold, planes, stamina, missions or VIP status.
+    // These read everything afresh. The hub calls them itself in the step after anything saved has changed.
     void updataInfo();
     void updataTiliIcon();
     void updataMissionInfo();
@@ -98,6 +99,8 @@ private:
     void onLuckyDrawButton(engine::Ref* sender, engine::TouchEventType type);
     void showUiOpenAni();
     void markUiOpened() { m_isUiOpened = true; }
+    // Every figure and badge, as saved now.
+    void refreshFigures();
 
     // MainLayerNavigation.cpp
     void onHubEntered();
@@ -153,6 +156,7 @@ private:
     void openShopNow(const std::string& itemId, const std::string& fromTag = "", int z = kZPopup);
 
     bool m_startGame = false;  // a scene has been pushed; no second one until the next entry
+    SavedStateWatch m_shownState;
     bool m_isUiOpened = false;
 
     engine::Widget* m_btnsRoot = nullptr;

@@ -87,6 +87,8 @@ void MainLayer::pageChangeEvent(Ref*, PageEventType) {
     auto* record = UserDataManager::sharedUserDataManager();
     record->setSelectPlaneId(page);
     record->saveUserData();
+    // The slide shows the new plane's figures halfway, not as it starts.
+    m_shownState.markShown();
     if (!m_isUiOpened) return updataInfo();
     if (page == m_lastPanelPage) return;
 

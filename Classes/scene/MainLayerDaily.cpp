@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "scene/MainLayer.h"
 #include "scene/PlaneRewardLayer.h"
+#include "scene/Popup.h"
+#include "services/GameGUIReader.h"
 #include "services/GameUtils.h"
 #include "services/TWTime.h"
 
@@ -34,6 +36,7 @@ Label* createClockLabel(Vec2 position, Color color) {
     label->setPosition(position);
     label->setColor(color);
     label->setVisible(false);
+    label->setUse(Node::Use::Read);
     return label;
 }
 
@@ -122,10 +125,14 @@ void MainLayer::initBackDurTime() {
 }
 
 void MainLayer::initBackReward() {
+    // Without its layout the popup would be a dim with no way out, so it does not open.
+    Widget* root = GameGUIReader::tryLoad("PopUI_BackReward.ExportJson");
+    if (!root) return;
     ColorLayer* backReward = addChild(ColorLayer::create(kBlack, popup::kDimOpacity), kZLowPopup);
     backReward->swallowTouches();
+    backReward->setUse(Use::HidesBeneath);
 
-    Widget* root = popup::addCentredLayout(backReward, "PopUI_BackReward.ExportJson");
+    popup::addCentredLayout(backReward, root);
     root->child<ImageView>("bg")->enableNineSlice();
     root->child<BitmapText>("num_hour")->setText(std::to_string(m_backHours));
     root->child<Text>("num_gold")->setText(fmt::format("+{}", m_backHours * daily::kGoldPerHourAway));

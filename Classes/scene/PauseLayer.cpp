@@ -5,13 +5,17 @@
 #include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "scene/Popup.h"
+#include "services/GameGUIReader.h"
 #include "shop/PurchaseLayer.h"
 
 using namespace engine;
 
 bool PauseLayer::init() {
+    // Without its layout the battle could not be resumed, so the popup does not open and the battle is not paused.
+    Widget* root = GameGUIReader::tryLoad("PopUI_Pause.ExportJson");
+    if (!root) return false;
     popup::addDim(this);
-    Widget* root = popup::addCentredLayout(this, "PopUI_Pause.ExportJson");
+    popup::addCentredLayout(this, root);
     root->child<ImageView>("mian_bg")->enableNineSlice();
     popup::bind(root, "pause_btn_go", this, &PauseLayer::touchGoButton);
     popup::bind(root, "pause_btn_exit", this, &PauseLayer::touchExitButton);

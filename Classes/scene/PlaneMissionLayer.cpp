@@ -9,6 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "scene/MainLayer.h"
 #include "scene/Popup.h"
+#include "services/GameGUIReader.h"
 #include "store/Store.h"
 
 using namespace engine;
@@ -21,10 +22,13 @@ constexpr std::array<int, PlaneMissionLayer::kCount> kMissionGold{200, 500, 0};
 }  // namespace
 
 bool PlaneMissionLayer::init(MainLayer* hub, Missions missions) {
+    // Without its layout the popup would be a dim with no way out, so it does not open.
+    Widget* root = GameGUIReader::tryLoad("PopUI_Mission.ExportJson");
+    if (!root) return false;
     mainLayer = hub;
     setTag(NodeTag::Missions);
     popup::addDim(this);
-    Widget* root = popup::addCentredLayout(this, "PopUI_Mission.ExportJson");
+    popup::addCentredLayout(this, root);
     root->child<ImageView>("mission_bg")->enableNineSlice();
     rewardPanel.attach(root, std::bind_front(&PlaneMissionLayer::touchOKButton, this));
     missionButtons = {popup::bind(root, "btn_mission_1", this, &PlaneMissionLayer::touchMissionOneButton),

@@ -49,10 +49,13 @@ constexpr std::array<RewardItem_T, UserDataManager::kRewardDays> dayRewardInfo{{
 }  // namespace
 
 bool PlaneRewardLayer::init(MainLayer* hub, int day) {
+    // Without its layout the popup would take every touch and offer no way out, so it does not open, and the day's
+    // reward waits, unclaimed, as one that was left.
+    Widget* root = addChild(GameGUIReader::tryLoad("PopUI_Reward.ExportJson"));
+    if (!root) return false;
     mainLayer = hub;
     shownDay = day;
     swallowTouches();
-    Widget* root = addChild(GameGUIReader::load("PopUI_Reward.ExportJson"));
     root->child<ImageView>("reward_bg")->enableNineSlice();
     popup::bind(root, "btn_get", this, &PlaneRewardLayer::touchGetButton);
     rewardPanel.attach(root, std::bind_front(&PlaneRewardLayer::touchOKButton, this));

@@ -4,15 +4,19 @@
 #include "data/GameConfig.h"
 #include "engine/Ui.h"
 #include "scene/Popup.h"
+#include "services/GameGUIReader.h"
 #include "services/PlatBridge.h"
 
 using namespace engine;
 
 bool PlaneSettingLayer::init() {
+    // Without its layout the popup would be a dim with no way out, so it does not open.
+    Widget* root = GameGUIReader::tryLoad("PopUI_Setting.ExportJson");
+    if (!root) return false;
     setTag(NodeTag::Settings);
     GameConfig::loadGameConfig();
     popup::addDim(this);
-    Widget* root = popup::addCentredLayout(this, "PopUI_Setting.ExportJson");
+    popup::addCentredLayout(this, root);
     root->child<ImageView>("setting_bg")->enableNineSlice();
 
     auto* music = root->child<CheckBox>("music_check_box");

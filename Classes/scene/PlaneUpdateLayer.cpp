@@ -47,9 +47,11 @@ bool isFrontEnd(const Scene* scene) {
 }  // namespace
 
 bool PlaneUpdateLayer::init() {
+    // Without its layout the popup would take every touch and offer no way out, so it does not open.
+    m_rootWidget = addChild(GameGUIReader::tryLoad("PopUI_Update.ExportJson"));
+    if (!m_rootWidget) return false;
     setTag(NodeTag::SkillUpgrades);
     swallowTouches();
-    m_rootWidget = addChild(GameGUIReader::load("PopUI_Update.ExportJson"));
     m_rootWidget->setPosition({5, 5});
     m_rootWidget->child<ImageView>("pop_main_bg")->enableNineSlice();
     for (int skill = 0; skill < kSkillCount; ++skill) {
@@ -82,12 +84,13 @@ void PlaneUpdateLayer::showMoveAni() {
     }
 }
 
-// Nothing tells the popup that a gold pack has arrived.
+// Nothing tells the popup that a gold pack has arrived, or a level by another way than its own buttons.
 void PlaneUpdateLayer::update(float) {
-    if (m_shownGold != goldBalance()) updateInfo();
+    if (m_shownState.hasChanged()) updateInfo();
 }
 
 void PlaneUpdateLayer::updateInfo() {
+    m_shownState.markShown();
     m_skillLv = PlaneManager::getInstance()->getPlaneSkillLVById();
     m_shownGold = goldBalance();
     m_rootWidget->child<Text>("label_gold")->setText(std::to_string(m_shownGold));

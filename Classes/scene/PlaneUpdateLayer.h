@@ -4,6 +4,7 @@
 #include "data/PlaneManager.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
+#include "scene/SavedStateWatch.h"
 
 class PlaneUpdateLayer : public engine::Layer {
 public:
@@ -34,4 +35,5 @@ private:
 
     engine::Widget* m_rootWidget = nullptr;
     int m_shownGold = 0;
+    SavedStateWatch m_shownState;
 };

@@ -18,11 +18,16 @@ Vec2 screenCentre() {
 ColorLayer* addDim(Node* parent, int opacity) {
     ColorLayer* dim = parent->addChild(ColorLayer::create(kBlack, opacity), -1);
     dim->swallowTouches();
+    dim->setUse(Node::Use::HidesBeneath);
     return dim;
 }
 
 Widget* addCentredLayout(Node* parent, const char* file, int z) {
-    Widget* root = parent->addChild(GameGUIReader::load(file), z);
+    return addCentredLayout(parent, GameGUIReader::load(file), z);
+}
+
+Widget* addCentredLayout(Node* parent, Widget* root, int z) {
+    parent->addChild(root, z);
     root->setAnchorPoint({0.5f, 0.5f});
     root->setPosition(screenCentre());
     return root;

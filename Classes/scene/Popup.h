@@ -20,6 +20,7 @@ engine::ColorLayer* addDim(engine::Node* parent, int opacity = kDimOpacity);
 
 // Loads a layout and adds its root with its middle at the middle of the screen.
 engine::Widget* addCentredLayout(engine::Node* parent, const char* file, int z = 0);
+engine::Widget* addCentredLayout(engine::Node* parent, engine::Widget* root, int z = 0);
 
 // Gives the button of that name, a direct child of `parent`, a member of `owner` as its handler, and returns it.
 template <class Owner>

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kChestGuideStep = 31;
 constexpr int kDistanceZ = 5;
+constexpr float kSecondsWithoutLayout = 3;  // as long as the banner takes to play
 
 // What the result shows beside the sheets that the battle holds: its own sheet, the banner, the summary's figures and,
 // last, an expedition's distance.
@@ -60,7 +61,8 @@ bool ScoreLayer::init(HudLayer* hud, bool won, bool expedition, int distance) {
     isWin = won;
     hideDisplay(*hud);
 
-    rootWidget = addChild(GameGUIReader::load("PopUI_Win.ExportJson"));
+    Widget* layout = GameGUIReader::tryLoad("PopUI_Win.ExportJson");
+    rootWidget = addChild(layout ? layout : Panel::create());
     rootWidget->setPosition({0, 60});
     rootWidget->child<ImageView>("main_bg")->enableNineSlice();
     rootWidget->playTimeline("open");
@@ -86,6 +88,9 @@ bool ScoreLayer::init(HudLayer* hud, bool won, bool expedition, int distance) {
     TouchListener listener;
     listener.began = std::bind_front(&ScoreLayer::onTouchBegan, this);
     listenToTouches(listener);
+    // Without its layout the screen has no button that leads on: once it has paid, it leaves for the hub as the
+    // planes button would.
+    if (!layout) run(sequence(delay(kSecondsWithoutLayout), call([this] { leaveForTheHub(); })));
     return true;
 }
 
@@ -104,6 +109,7 @@ void ScoreLayer::initBanner(Outcome outcome) {
     Skeleton* banner = rootWidget->addChild(Skeleton::create("zdjs"), 10);
     banner->setPosition({-160, 1020});
     banner->setSpeedScale(0.25f);
+    banner->setUse(Use::Read);
     banner->setMovementCallback(std::bind_front(&ScoreLayer::onAnimationEvent, this));
     banner->play(static_cast<int>(outcome));
     showCrest(*rootWidget->child<ImageView>("crest"), outcome == Outcome::Lost);
@@ -119,16 +125,19 @@ void ScoreLayer::showDistance(int distance) {
     Label* label = addChild(BitmapLabel::create(std::to_string(distance), "GUI/num_big.fnt"), kDistanceZ);
     label->setAnchorPoint({0.5f, 0});
     label->setPosition({320, 760});
+    label->setUse(Use::Read);
     const Rect digits = label->getBoundingBox();
 
     Sprite* unit = addChild(Sprite::create("ui/text_mi.png"), kDistanceZ);
     unit->setAnchorPoint({0, 0});
+    unit->setUse(Use::Read);
     unit->setPosition({digits.end().x, 720});
 
     UserDataManager* user = UserDataManager::sharedUserDataManager();
     if (user->getDistance() < distance) {
         Sprite* mark = addChild(Sprite::create("ui/new_distance.png"), kDistanceZ);
         mark->setName("new_distance");
+        mark->setUse(Use::Read);
         mark->setAnchorPoint({0, 0});
         mark->setPosition({digits.origin.x - mark->getContentSize().x, 720});
     }

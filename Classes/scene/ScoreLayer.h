@@ -7,6 +7,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Widget.h"
 #include "scene/ResultRules.h"
+#include "scene/SavedStateWatch.h"
 
 class HudLayer;
 
@@ -38,6 +39,7 @@ public:
     // ---- The summary
     void showScoreLayer();
     engine::Widget* getSummaryPanel() const { return summaryPanel; }
+    const std::vector<engine::RefPtr<engine::Skeleton>>& getChests() const { return chestAnimations; }
     void touchEventbutton1(engine::Ref* sender, engine::TouchEventType type);
     void touchEventbutton2(engine::Ref* sender, engine::TouchEventType type);
     void touchPlanebutton(engine::Ref* sender, engine::TouchEventType type);
@@ -66,6 +68,7 @@ private:
     void initScoreLayer();
     int payBattleGold();
     void initAdvice();
+    void showAdvice();
     void followAdvice(AdviceTip tip);
     void leaveForTheHub();
     void openSkills();
@@ -87,4 +90,5 @@ private:
     int paidGold = 0;
     AdviceTip firstTipEntry{};
     AdviceTip secondTipEntry{};
+    SavedStateWatch shownState;  // what the advice reckons with
 };

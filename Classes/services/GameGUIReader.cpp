@@ -28,6 +28,10 @@ Widget* GameGUIReader::widgetFromJsonFile(const char* fileName) {
 }
 
 Widget* GameGUIReader::load(const char* fileName) {
-    Widget* root = getInstance()->widgetFromJsonFile(fileName);
+    Widget* root = tryLoad(fileName);
     return root ? root : Panel::create();
+}
+
+Widget* GameGUIReader::tryLoad(const char* fileName) {
+    return getInstance()->widgetFromJsonFile(fileName);
 }

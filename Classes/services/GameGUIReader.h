@@ -19,6 +19,8 @@ public:
     engine::Widget* widgetFromJsonFile(const char* fileName) override;
     // The same, but never null: an empty root stands in for a file that cannot be read.
     static engine::Widget* load(const char* fileName);
+    // Null, and reported, for a file that cannot be read: for a popup that had better not open than open empty.
+    static engine::Widget* tryLoad(const char* fileName);
 
 private:
     static inline std::unique_ptr<GameGUIReader> instance;

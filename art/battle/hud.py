@@ -175,10 +175,9 @@ def blood_frame(out):
 
 @recipe
 def hand(out):
-    """A gauntlet with its fingertip at the centre. It comes from above, since most targets are at the bottom."""
+    """A gauntlet pointing down. The picture is cut close around it, so that its box is what it covers: the fingertip
+    lies 30 from the left and 4 from the foot, where the game anchors it."""
     canvas = Canvas(260, 260)
-    canvas.glow(130, 130, 30, GOLD, .9)
-    canvas.disc(130, 130, 15, None, GOLD, 2.5)
     with canvas.at(130, 130, 14):
         facet(canvas, [(-10, -92), (-28, -72), (-31, -52), (-25, -47), (-18, -51), (-15, -66), (-4, -72)], HULL)
         for x, tip in (43, -51), (30, -45), (16, -41), (0, 0):
@@ -190,4 +189,4 @@ def hand(out):
         facet(canvas, [(-4, -101), (41, -101), (51, -86), (51, -65), (20, -60), (-9, -62), (-13, -86)], HULL, 4, rim=2)
         facet(canvas, [(8, -91), (30, -91), (35, -80), (19, -70), (3, -80)], CYAN, 2.5, rim=1.2)
         facet(canvas, box(-8, -114, 53, 14), BLUE, 3, rim=2)
-    out.picture("ui/guide.png", halo(canvas.picture(), CYAN, 3, .6))
+    out.picture("ui/guide.png", halo(canvas.picture(), CYAN, 3, .6)[8:134, 100:210])

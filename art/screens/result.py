@@ -39,6 +39,7 @@ def chest_half():
         divider((320, 340), 520),
         heading("Pick a chest, or take them all", (320, 308), 30, name="text_1"),
         heading("Pick a chest, or take them all again", (320, 308), 30, name="text_2", visible=False),
+        heading("What the other chests held", (320, 308), 30, name="text_others", visible=False),
         button("btn_buy", "", (320, 218), (440, 100), gold=True, children=[
             icon("", "icon_tycoon_pack.png", (66, 54), 88),
             label("", "OPEN ALL FIVE", (256, 68), 32, BROWN), label("", "Every reward doubled", (256, 34), 22, BROWN)]),

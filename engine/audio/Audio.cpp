@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -15,6 +16,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
+#include "engine/base/WholeFile.h"
 #include "engine/base/Workers.h"
 
 namespace engine {
@@ -34,12 +36,23 @@ std::mutex& loadingLock() {
     return lock;
 }
 
+// The decoders play a file that was cut short up to its cut, and say nothing.
+bool isWholeSound(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    if (isWholeFile(path, bytes)) return true;
+    SDL_SetError("cut short or damaged");
+    return false;
+}
+
 Music readMusic(const char* path) {
+    if (!isWholeSound(path)) return nullptr;
     Mix_Music* music = mixer().loadMusic(path);
     return music ? Music(music, mixer().freeMusic) : nullptr;
 }
 
 Effect readEffect(const char* path) {
+    if (!isWholeSound(path)) return nullptr;
     const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> decoded(mixer().loadWAV(path), freeChunk);
     return decoded ? std::make_shared<const StoredEffect>(*decoded) : nullptr;
 }

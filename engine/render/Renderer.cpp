@@ -9,6 +9,7 @@
 
 #include "engine/base/Service.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/Window.h"
 
 namespace engine {
 namespace {
@@ -97,6 +98,11 @@ Renderer::Renderer()
     glGenBuffers(1, &_indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), GL_STATIC_DRAW);
+    setRendererName(currentRendererName());
+}
+
+void Renderer::setRendererName(std::string_view name) {
+    _software = isSoftwareRenderer(name);
 }
 
 Renderer::~Renderer() {
@@ -112,7 +118,6 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
     _viewport = viewport;
     _pixelScale = viewport.size.x / designSize.x;
     _drawCalls = 0;
-    _callsAtHandOver.reset();
     textures().beginFrame();
 
     glDisable(GL_SCISSOR_TEST);
@@ -255,20 +260,8 @@ void Renderer::flush() {
 
 void Renderer::drawCustom(const std::function<void()>& commands) {
     flush();
-    handOver();
     resetState();
     commands();
-}
-
-// A software GL fills pixels on threads of its own, but only once it is flushed, while the vertices of every draw
-// are worked on this one. The first model hands over what lies below it (the backdrop, most of a frame's pixels),
-// and later ones the next share, so that the two go on at once. Each flush costs this thread something: flushing
-// more often was slower in the benchmark.
-void Renderer::handOver() {
-    constexpr int kCallsPerHandOver = 24;
-    if (_callsAtHandOver && _drawCalls - *_callsAtHandOver < kCallsPerHandOver) return;
-    glFlush();
-    _callsAtHandOver = _drawCalls;
 }
 
 void Renderer::setClip(const Rect& pixels) {

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -68,6 +67,13 @@ public:
     void countDrawCall() { ++_drawCalls; }
     int getDrawCalls() const { return _drawCalls; }
 
+    // Whether the GL fills pixels on the CPU, which alone is worth a finish and flushes to make the driver let go of
+    // pictures. Read from the context; a test may name another renderer to draw as on it. Nothing is flushed inside a
+    // frame on any GL: a software one was no faster for it in the benchmark, and a GPU that renders in tiles splits its
+    // render pass at each flush.
+    bool rendersInSoftware() const { return _software; }
+    void setRendererName(std::string_view name);
+
 private:
     struct Material {
         RefPtr<Texture> texture;
@@ -80,7 +86,6 @@ private:
     // The parts of `rect`, a picture's pixels, that the covers leave to be seen.
     std::vector<Rect> uncovered(const Rect& rect, const Mat4& transform, const Rect& place) const;
     void setClip(const Rect& pixels);
-    void handOver();
     static void resetState();
 
     RefPtr<ShaderProgram> _pictureProgram, _plainPictureProgram, _paintProgram, _maskProgram;
@@ -94,8 +99,8 @@ private:
     bool _masking = false;
     float _veil = 1;  // the share of each colour that the veil lets through
     std::vector<Rect> _covers;
-    std::optional<int> _callsAtHandOver;  // the draw calls of this frame when the GL was last flushed
     int _drawCalls = 0;
+    bool _software = false;
 };
 
 Renderer& renderer();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/Tunables.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -15,8 +16,10 @@ namespace {
 // through the whole of the stage map and the loading that followed. Nothing is drawn between steps, and each frame
 // clears the screen first, so once the driver is idle, clears handed over one after another, each taking the next
 // place while the one before is still at work, cost little (a millisecond or two in all) and free them all now.
-// Four renewed most of the places, but not always all that a battle had used.
+// Four renewed most of the places, but not always all that a battle had used. A GPU driver keeps no such places, and
+// the finish would only stall it.
 void letDriverFree() {
+    if (!renderer().rendersInSoftware()) return;
     glFinish();
     for (int batch = 0; batch < tunables::kDriverBatchesToRenew; ++batch) {
         glClear(GL_COLOR_BUFFER_BIT);

@@ -17,13 +17,18 @@ Rect fitted(Vec2 content, Vec2 room) {
     return {glm::floor((room - size) / 2.f), size};
 }
 
-bool rendersInSoftware() {
+}  // namespace
+
+std::string currentRendererName() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::any_of(std::initializer_list<const char*>{"llvmpipe", "softpipe", "SwiftShader"},
-                               [name](const char* software) { return name && SDL_strstr(name, software); });
+    return name ? name : "";
 }
 
-}  // namespace
+bool isSoftwareRenderer(std::string_view rendererName) {
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "SwiftShader"},
+        [rendererName](std::string_view software) { return rendererName.find(software) != std::string_view::npos; });
+}
 
 void startVideo() {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -57,7 +62,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Vec2 size, bool a
     // Only a context can say who renders, and only a new window can have more samples.
     std::unique_ptr<Window> window(new Window(title, size, 0));
     if (!window->_context) throw std::runtime_error(std::string("cannot start OpenGL ES 2.0: ") + SDL_GetError());
-    if (alwaysSmooth || !rendersInSoftware()) {
+    if (alwaysSmooth || !isSoftwareRenderer(currentRendererName())) {
         std::unique_ptr<Window> smooth(new Window(title, size, kSamples));
         if (smooth->_context) window.swap(smooth);
     }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Math.h"
 
@@ -32,6 +33,12 @@ private:
     void* _context = nullptr;
     Vec2 _openingSize;
 };
+
+// The GL renderer of the current context, as the driver names it.
+std::string currentRendererName();
+// Whether that renderer fills pixels on the CPU. Such a GL draws only once it is flushed, and its threads share the
+// cores with ours; a GPU driver, and above all one that renders in tiles, wants no flush or finish inside a frame.
+bool isSoftwareRenderer(std::string_view rendererName);
 
 // Starts SDL's video, or throws as `Window::open` does.
 void startVideo();

@@ -61,6 +61,7 @@ void SaveFile::load(std::string_view secret) {
     // A merge keeps what has been written since the folder was opened.
     _contents.settings.merge(stored.settings);
     _contents.balances.merge(stored.balances);
+    ++_revision;
 
     if (origin == SaveFolder::Origin::Backup) _notices.push_back(SaveNotice::Restored);
     if (origin == SaveFolder::Origin::Lost) _notices.push_back(SaveNotice::Lost);
@@ -89,7 +90,7 @@ bool SaveFile::getBool(std::string_view key, bool fallback) const {
 }
 
 void SaveFile::set(std::string_view key, Setting value) {
-    _changed |= assign(_contents.settings, key, value);
+    if (assign(_contents.settings, key, value)) noteChange();
 }
 
 int SaveFile::balance(std::string_view itemId) const {
@@ -98,7 +99,7 @@ int SaveFile::balance(std::string_view itemId) const {
 }
 
 void SaveFile::setBalance(std::string_view itemId, int balance) {
-    _changed |= assign(_contents.balances, itemId, balance);
+    if (assign(_contents.balances, itemId, balance)) noteChange();
 }
 
 void SaveFile::endStep() {

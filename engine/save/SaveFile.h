@@ -2,6 +2,7 @@
 // transaction at its end.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -51,7 +52,8 @@ public:
     };
 
     // Claims the folder, making it if need be. False when another running copy has it. Throws Unusable when the
-    // folder cannot be made or entered, so that play never starts afresh over a save that is there but unread.
+    // folder cannot be made or entered, or a file of the save cannot be read, so that play never starts afresh or
+    // from the older copy over a save that is there but unread.
     [[nodiscard]] bool open(const std::filesystem::path& folder);
     // Reads the open file, once; the store's initialisation does this. The 16-character secret keys the checksum.
     void load(std::string_view secret);
@@ -66,6 +68,9 @@ public:
     void setBalance(std::string_view itemId, int balance);
 
     const SaveContents& contents() const { return _contents; }
+    // Goes up with each change of a setting or a balance, and never down: a screen that shows them compares it with
+    // the one it last showed to tell when to look again.
+    std::uint64_t revision() const { return _revision; }
     // Why the last commit that failed did, in one line; empty before any has.
     const std::string& writeFailure() const { return _writeFailure; }
 
@@ -77,6 +82,10 @@ public:
 private:
     bool isHeld() const { return !_hold.expired() && _holdStepsLeft > 0; }
     void commit();
+    void noteChange() {
+        _changed = true;
+        ++_revision;
+    }
     // False if it was told before.
     bool tellOnce(SaveNotice notice);
 
@@ -84,6 +93,7 @@ private:
     SaveContents _contents;
     bool _loaded = false;
     bool _changed = false;
+    std::uint64_t _revision = 0;
     int _stepsToRetry = 0;
     std::weak_ptr<int> _hold;
     int _holdStepsLeft = 0;

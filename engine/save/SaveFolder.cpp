@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,6 +68,28 @@ std::optional<fs::path> danglingTarget(const fs::path& path) {
     return fs::read_symlink(path, error);
 }
 
+// Why a file of the save cannot be read as it stands; nothing when it can, or is not there. Such a file is not
+// damaged, and is never set aside or replaced.
+std::optional<std::string> whyUnreadable(const fs::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return refusalOf("the save file {} cannot be looked at: {}", file, errno);
+    }
+    if (const auto target = danglingTarget(file)) {
+        return fmt::format("the save file {} is a link to {}, which is not there", file.string(), target->string());
+    }
+    if (S_ISLNK(status.st_mode) && ::stat(file.c_str(), &status) != 0) {
+        return refusalOf("the save file {} cannot be followed: {}", file, errno);
+    }
+    if (S_ISDIR(status.st_mode)) return fmt::format("the save file {} is a folder", file.string());
+    if (!S_ISREG(status.st_mode)) return fmt::format("the save file {} is not a plain file", file.string());
+    const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) return refusalOf("the save file {} cannot be opened: {}", file, errno);
+    ::close(handle);
+    return std::nullopt;
+}
+
 }  // namespace
 
 SaveFolder::~SaveFolder() {
@@ -112,6 +135,16 @@ SaveFolder::Claim SaveFolder::claim() {
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(handle);
         return Claim::Taken;
+    }
+    // Each of the save's files that is there has to open: a log that does not would drop its commits from the read,
+    // and a save or a copy that does not would be taken for a damaged one and set aside.
+    const fs::path file = _folder / kFileName;
+    for (const fs::path& each : {file, withSuffix(file, "-wal"), withSuffix(file, "-shm"), _folder / kBackupName}) {
+        if (auto why = whyUnreadable(each)) {
+            _refusal = std::move(*why);
+            ::close(handle);
+            return Claim::Unusable;
+        }
     }
     _lock = handle;
     return Claim::Ours;

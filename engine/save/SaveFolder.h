@@ -15,7 +15,8 @@ public:
     static constexpr char kFileName[] = "save.db";
     static constexpr char kBackupName[] = "backup.db";
 
-    // Unusable: the folder cannot be made or entered, which refusal() tells. A file where the folder belongs is
+    // Unusable: the folder cannot be made or entered, or a file of the save is there but cannot be read, which
+    // refusal() tells. A file where the folder belongs is
     // unreachable only: play goes on without saving, and the claim is tried again with each write.
     enum class Claim { Ours, Taken, Unreachable, Unusable };
     enum class Origin { New, File, Backup, Lost };

@@ -10,8 +10,10 @@
 namespace engine {
 namespace {
 
+// Stand-ins hang from a node that is never in a scene: they are never drawn nor touched, and whatever a screen
+// reaches through their parents is another stand-in rather than a null.
 struct StandIns {
-    std::vector<RefPtr<Node>> nodes;
+    RefPtr<Node> holder{Node::create()};
 };
 
 }  // namespace
@@ -83,7 +85,25 @@ Node* Node::getChildByName(std::string_view name) const {
 
 void Node::keepStandIn(Node* standIn, std::string_view name) {
     reportMissing(name, "no such widget");
-    service<StandIns>().nodes.emplace_back(standIn);
+    standIn->setName(name);
+    service<StandIns>().holder->addChild(standIn);
+}
+
+Rect Node::getUseBox() const {
+    return transformedBox(getWorldTransform(), _useBox.value_or(_content));
+}
+
+std::vector<Rect> boxesInUse(Node& scene) {
+    std::vector<Rect> boxes;
+    scene.forEachInDrawingOrder([&boxes](Node& node) {
+        if (node.getUse() == Node::Use::Unstated || !node.isVisibleInTree() || node.getDisplayedOpacity() == 0) return;
+        if (node.getUse() == Node::Use::HidesBeneath) {
+            boxes.clear();
+        } else {
+            boxes.push_back(node.getUseBox());
+        }
+    });
+    return boxes;
 }
 
 void Node::forEachInDrawingOrder(const std::function<void(Node&)>& visitor) {

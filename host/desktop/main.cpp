@@ -10,6 +10,7 @@
 #include "engine/render/Image.h"
 #include "engine/save/SaveFile.h"
 #include "engine/scene/Director.h"
+#include "host/desktop/AllocatorPolicy.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/EventLoop.h"
 #include "host/desktop/SaveLocation.h"
@@ -107,6 +108,7 @@ void play() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    setAllocatorPolicy();
     CLI::App options("Skyrend, a vertical-scrolling shooter. Drag with the mouse to fly; Escape is the back key.");
     options.set_version_flag("--version", "Skyrend " SKYREND_VERSION);
     options.footer(

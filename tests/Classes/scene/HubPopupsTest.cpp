@@ -6,6 +6,7 @@
 #include "engine/Ui.h"
 #include "scene/PlaneMissionLayer.h"
 #include "scene/PlaneRewardLayer.h"
+#include "scene/PlaneUpdateLayer.h"
 #include "support/FromHubTest.h"
 
 using namespace engine;
@@ -227,3 +228,132 @@ TEST_F(HubPopupsTest, MusicSwitchedOnWaitsForTheNextScreenThatPlaysIt) {
 }
 
 }  // namespace
+
+// The hub's figures and badges, as shown and as the store and the record have them.
+struct HubFigures {
+    std::string gold, stamina, level;
+    bool skillBadge, missionBadge, preview;
+    bool operator==(const HubFigures&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const HubFigures& f) {
+        return out << "gold " << f.gold << ", stamina " << f.stamina << ", level " << f.level << ", skill badge "
+                   << f.skillBadge << ", mission badge " << f.missionBadge << ", preview " << f.preview;
+    }
+};
+
+HubFigures shownFigures() {
+    const auto shows = [](std::string_view name) {
+        const Node* node = FromHubTest::find(name);
+        const auto* text = dynamic_cast<const TextSource*>(node);
+        return text ? text->getText() : "(hidden)";
+    };
+    return {shows("label_goldcount"), shows("label_experience"), shows("Label_Lv"),
+            FromHubTest::find("icon_notice_updata") != nullptr, FromHubTest::find("icon_notice") != nullptr,
+            FromHubTest::find("preview") != nullptr};
+}
+
+HubFigures savedFigures() {
+    const auto& record = *UserDataManager::sharedUserDataManager();
+    const auto& planes = *PlaneManager::getInstance();
+    const int gold = store::balance(item::kGold), plane = record.getSelectPlaneId();
+    const bool owned = planes.checkHaveBuyPlane(plane);
+    const _PlaneSkillLv skills = planes.getPlaneSkillLVById();
+    bool skillAffordable = false, missionToClaim = false;
+    for (int skill = 0; skill < kSkillCount; ++skill) {
+        skillAffordable |= skills[skill] < kMaxSkillLevel && gold >= PlaneUpdateLayer::getCostInfo(skill, skills[skill]);
+    }
+    for (int mission = 0; mission < UserDataManager::kMissionCount; ++mission) {
+        missionToClaim |= record.getMissionComplished(mission) && !record.getMissionRewardGet(mission);
+    }
+    const int level = owned ? std::min(planes.getPlaneLVById(plane), kMaxPlaneLevel) + 1 : kMaxPlaneLevel + 1;
+    return {std::to_string(gold), std::to_string(record.getPhysical()) + "/10",
+            std::to_string(level) + "/20", skillAffordable, missionToClaim, !owned};
+}
+
+// Whatever a popup over the hub changes, the hub shows as it is the moment the popup closes, without a refresh of
+// its own from that popup.
+TEST_F(HubPopupsTest, EveryFigureAndBadgeIsUpToDateAsAPopupCloses) {
+    const auto moreButton = [](bool ofGold) {
+        Node* found = nullptr;
+        for (Node* node : visibleNodes()) {
+            if (node->getName() == "btn_more" && (!found || (centreOf(*node).x > centreOf(*found).x) == ofGold)) {
+                found = node;
+            }
+        }
+        return centreOf(*found);
+    };
+    const auto drawAndClose = [this](const char* button) {
+        tapAndSettle("btn_luckydraw");
+        tap(button);
+        ASSERT_TRUE(until("LuckyDrawPopLayer", 20));
+        wait(1.5);
+        tap("LuckyDrawPopLayer");
+        EXPECT_EQ(shownFigures(), savedFigures()) << "over the lucky draw";
+        tapAndSettle("btn_back");
+    };
+    const auto skills = [this](const char* button) {
+        tapAndSettle("btn_skill");
+        tapAndSettle(find("scroll_view")->child("item_1")->child(button));
+        tapAndSettle("pop_update_btn_back");
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> rows{
+        {"the login reward of a plane",
+         [this] {
+             tapAndSettle("btn_get");
+             tapAndSettle("pop_btn_ok");
+         }},
+        {"the gold for hours away",
+         [this] {
+             comeBackAt("2027-03-01T13:30:00");
+             tapAndSettle("btn");
+         }},
+        {"one draw", [&] { drawAndClose("btn_draw_one"); }},
+        {"ten draws", [&] { drawAndClose("btn_draw_ten"); }},
+        {"a skill level", [&] { skills("btn_buy_gold"); }},
+        {"every skill at its top", [&] { skills("btn_buy_rmb"); }},
+        {"a plane level", [this] { tapAndSettle("btn_buy"); }},
+        {"the plane pack from the last plane's button",
+         [this] {
+             tapAndSettle("btn_right");
+             tapAndSettle("btn_right");
+             tapAndSettle("btn_buy");
+         }},
+        {"the pack of the gift icon", [this] { tapAndSettle("tuhaojinlibao"); }},
+        {"the VIP pack",
+         [this] {
+             tapAndSettle("btn_vip");
+             tapAndSettle("offer_claim");
+             tapAndSettle("offer_close");
+         }},
+        {"the gold pack",
+         [&] {
+             tap(moreButton(true));
+             wait(1.2);
+         }},
+        {"the stamina pack",
+         [&] {
+             tap(moreButton(false));
+             wait(1.2);
+         }},
+        {"a mission",
+         [this] {
+             UserDataManager::sharedUserDataManager()->setFinishedCount(1);
+             background();
+             foreground();
+             tapAndSettle("btn_mission");
+             tapAndSettle("btn_mission_1");
+             tapAndSettle("pop_btn_ok");
+             tapAndSettle("btn_close");
+         }},
+    };
+
+    set(saved::kRewardDay, 3);  // the fourth day's reward is the second plane
+    set(saved::kSelectPlaneId, 1);
+    give(item::kGold, 30000);
+    launchToHub();
+    for (const auto& [popup, act] : rows) {
+        SCOPED_TRACE(popup);
+        act();
+        EXPECT_FALSE(find("PurchaseLayer"));
+        EXPECT_EQ(shownFigures(), savedFigures());
+    }
+}

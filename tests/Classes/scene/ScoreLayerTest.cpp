@@ -2,9 +2,11 @@
 #include "OverlayTest.h"
 #include "data/UserDataManager.h"
 #include "scene/ResultRules.h"
+#include "services/ResMgr.h"
 #include "support/Kill.h"
 
 using namespace engine;
+using namespace testing;
 
 namespace {
 
@@ -96,6 +98,33 @@ TEST_P(ResultAtHeight, OneChestPaysWhatItShowsAndOnlyAFirstClearPaysItsBonus) {
         tap("btn_plane");
         ASSERT_TRUE(until("MainLayer", 0.5));
         EXPECT_EQ(gold(), goldBefore) << "the summary or the way out paid again";
+    }
+}
+
+TEST_P(ResultAtHeight, OnceAChestIsPickedItAloneLooksWonAndNothingAsksForAnotherPick) {
+    launchToHub();
+    for (const Vec2 picked : {kMiddleChest, Vec2(505, 495), Vec2(240, 645)}) {
+        SCOPED_TRACE(picked.x);
+        win(0, 0);
+        tap(picked);
+        wait(2.5);  // until the others have shown what they held
+        for (const char* prompt : {"text_1", "text_2", "btn_buy"}) EXPECT_FALSE(find(prompt)) << prompt;
+        EXPECT_TRUE(find("text_others"));
+        ASSERT_TRUE(find("won"));
+        EXPECT_NEAR(centreOf(*find("won")).x, picked.x, 20);
+
+        std::vector<int> faint, bright;
+        for (Node* chest : visibleNodes()) {
+            if (chest->getName() != "chest") continue;
+            const bool isPicked = std::abs(centreOf(*chest).x - picked.x) < 40 &&
+                                  std::abs(centreOf(*chest).y - picked.y) < 80;
+            (isPicked ? bright : faint).push_back(chest->getDisplayedOpacity());
+        }
+        EXPECT_THAT(bright, ElementsAre(255));
+        EXPECT_THAT(faint, AllOf(SizeIs(4), Each(Le(150)))) << "the others are what might have been";
+        wait(6);
+        tap("btn_plane");
+        ASSERT_TRUE(until("MainLayer", 0.5));
     }
 }
 
@@ -192,6 +221,29 @@ TEST_F(Result, AfterOpeningAllTheAdviceReckonsWithTheGoldOfTheChests) {
     ASSERT_GT(gold(), 20000);
     EXPECT_THAT(tipOn("btn_1"), testing::HasSubstr(std::to_string(gold())));
     EXPECT_THAT(tipOn("btn_2"), testing::HasSubstr(std::to_string(gold())));
+}
+
+// A popup over the summary may spend the gold that the advice names, or leave nothing that it advises.
+TEST_F(Result, TheAdviceIsUpToDateAsTheSkillsPopupOverItCloses) {
+    give(item::kGold, 50000);
+    launchToHub();
+    win(0, 0);
+    tap(kMiddleChest);
+    wait(7);
+    const auto inSkills = [this](const char* button) {
+        tap("btn_skill");
+        wait(1.2);
+        tap(centreOf(*find("scroll_view")->child("item_1")->child(button)));
+        wait(1.2);
+        tap("pop_update_btn_back");
+        wait(0.5);
+    };
+    inSkills("btn_buy_gold");
+    EXPECT_THAT(tipOn("btn_1"), HasSubstr(std::to_string(gold())));
+    EXPECT_THAT(tipOn("btn_2"), HasSubstr(std::to_string(gold())));
+
+    inSkills("btn_buy_rmb");  // every skill at its top: none left to buy
+    EXPECT_THAT(tipOn("btn_2"), HasSubstr(ResMgr::getInstance()->getString("text_fail_3_2")));
 }
 
 TEST_F(Result, ANewPlayersChestsWaitForTheTutorial) {

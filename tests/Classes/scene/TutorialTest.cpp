@@ -1,10 +1,15 @@
 #include <unistd.h>
 
+#include <map>
+#include <filesystem>
 #include <set>
 
+#include "battle/HudLayer.h"
+#include "battle/Player.h"
 #include "data/Catalogue.h"
 #include "data/UserDataManager.h"
 #include "engine/Ui.h"
+#include "engine/base/Placement.h"
 #include "scene/GuideLayer.h"
 #include "support/GameTest.h"
 #include "support/Kill.h"
@@ -35,6 +40,11 @@ protected:
         }
     }
 
+    static std::string spoken() {
+        const auto* speech = dynamic_cast<RichText*>(find("rich_text"));
+        return speech ? speech->getText() : "(none)";
+    }
+
     void restart() {
         expectNothingMissing();
         setPilot(false);
@@ -44,6 +54,7 @@ protected:
 
     std::set<int> stepsSeen;
     bool closesAtEachNewStep = false;
+    std::function<void(int step)> lookAtEachNewStep;
 
 private:
     static constexpr int kNone = -100;
@@ -52,6 +63,7 @@ private:
         setPilot(false);
         wait(1);
         const bool isNew = stepsSeen.insert(stepShown()).second;
+        if (isNew && lookAtEachNewStep) lookAtEachNewStep(stepShown());
         if (isNew && closesAtEachNewStep) {
             tap({5, 500});  // which saves the step, and moves a text on
             return restart();
@@ -86,7 +98,7 @@ private:
             user().getPassId() >= 12 && user().isUpdateGuideDone() && user().isRebornGuideDone();
         if (find("ScoreLayer")) {
             if (find("btn_buy")) return tap({145, 495});  // the first chest
-            if (until([] { return find<GuideLayer>() != nullptr; }, 3)) return;
+            if (until([] { return find<GuideLayer>() != nullptr; }, 3) || !find("btn_plane")) return;
             return tap("btn_plane");
         }
         if (find("SelectLayer")) return tap("btn_start");
@@ -119,6 +131,78 @@ TEST_P(Tutorial, LeadsANewPlayerThroughAllSevenParts) {
     EXPECT_EQ(textsSentTo("startLevel").back(), "0 - 0");
 }
 
+// Vega's speech and the pointing hand leave in view the player's plane, the spotlight's hole and what the lesson
+// speaks of, at every step.
+TEST_P(Tutorial, TheSpeechAndTheHandLeaveInViewWhatIsTaughtAndThePlane) {
+    const auto box = [](const Node& node) { return transformedBox(node.getWorldTransform(), node.getContentRect()); };
+    const auto named = [&](std::initializer_list<const char*> names) {
+        std::vector<std::pair<std::string, Rect>> things;
+        for (const char* name : names) {
+            if (const Node* node = find(name)) things.emplace_back(name, box(*node));
+        }
+        return things;
+    };
+    // What each lesson speaks of, on the screen beneath it.
+    const std::map<int, std::function<std::vector<std::pair<std::string, Rect>>()>> taught{
+        {6,
+         [&] {
+             return named({"card_left", "card_right", "left_label", "right_label", "left_num", "right_num"});
+         }},
+        {15,
+         [&] {
+             return named({"btn_1", "btn_2"});
+         }},
+        {28,
+         [&] {
+             return named({"btn_left", "btn_right"});
+         }},
+        {31,
+         [&] {
+             std::vector<std::pair<std::string, Rect>> chests;
+             for (Node* node : visibleNodes()) {
+                 if (classOf(*node) == "Skeleton" && node->getParent()->getChildByName("item_bg")) {
+                     chests.emplace_back("a chest", box(*node));
+                 }
+             }
+             return chests;
+         }},
+        {33,
+         [&] {
+             return std::vector{
+                 std::pair{std::string("the crystal bar"), box(*HudLayer::getInstance()->getCrystalView())}};
+         }},
+    };
+    lookAtEachNewStep = [&](int step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        std::vector<std::pair<std::string, Rect>> kept;
+        if (taught.contains(step)) kept = taught.at(step)();
+        if (const Player* plane = Player::getInstance(); plane && plane->isRunning()) {
+            kept.emplace_back("the plane", Rect{plane->getWorldPosition() - Vec2(65, 70), {130, 140}});
+        }
+        if (const Node* hole = find("spotlight_hole")) {
+            kept.emplace_back("the spotlight",
+                              Rect{hole->getPosition() - hole->getContentSize() / 2.f, hole->getContentSize()});
+        }
+        std::vector<std::pair<std::string, Rect>> lesson;
+        if (const Node* hand = find("hand")) lesson.emplace_back("the hand", box(*hand));
+        if (const Node* speech = find("rich_text")) {
+            const Node* panel = speech->getParent();
+            lesson.emplace_back("the speech", box(*panel));
+            lesson.emplace_back("Vega", box(*panel->getParent()->child("touxiang")));
+        }
+        for (const auto& [what, at] : lesson) {
+            for (const auto& [thing, where] : kept) {
+                EXPECT_FALSE(intersects(at, where))
+                    << what << " from y " << at.origin.y << " to " << at.end().y << " hides " << thing << " from y "
+                    << where.origin.y << " to " << where.end().y;
+            }
+        }
+    };
+    launchToHub();
+    playUntil(isDone);
+    EXPECT_EQ(stepsSeen, kShownSteps);
+}
+
 INSTANTIATE_TEST_SUITE_P(DesignHeight, Tutorial, testing::Values(960, 1386));
 
 using TutorialMishaps = Tutorial;
@@ -149,6 +233,65 @@ TEST_P(TutorialMishaps, ATouchOutsideTheSpotlightOnlySavesTheStep) {
     EXPECT_EQ(stepShown(), 2);
     EXPECT_EQ(setting(saved::kLastGuideId), 2);
     EXPECT_EQ(find("PlaneUpdateLayer"), nullptr);
+}
+
+// The start plays again from its greeting when the game was closed before it ended, but what was given stays given.
+TEST_P(TutorialMishaps, AStartBrokenOffAfterItsGiftGivesItOnceAndGreetsAsOneWhoHasMetVega) {
+    struct Break {
+        int step;  // the game is closed with this one shown
+        bool giftIsHers;
+    };
+    std::string firstGreeting;
+    for (const auto [step, giftIsHers] : {Break{0, false}, Break{1, true}, Break{2, true}, Break{4, true}}) {
+        SCOPED_TRACE(step);
+        launchToHub();
+        playUntil([] { return stepShown() == -1; });  // after the login reward
+        if (firstGreeting.empty()) firstGreeting = spoken();
+        playUntil([step] { return stepShown() == step; });
+        wait(2);  // as the player reads it
+        const int gold = GameTest::gold(), packs = store::balance(item::kTycoonPack);
+
+        restart();
+        ASSERT_EQ(stepShown(), -1);
+        const std::string greeting = spoken();
+        EXPECT_EQ(greeting == firstGreeting, !giftIsHers) << greeting;
+        tap("rich_text");
+        wait(1);
+        EXPECT_EQ(find("btn_gift") != nullptr, !giftIsHers);
+        if (giftIsHers) {
+            EXPECT_EQ(stepShown(), 1);
+            EXPECT_EQ(GameTest::gold(), gold);
+            EXPECT_EQ(store::balance(item::kTycoonPack), packs);
+        }
+        playUntil([] { return user().isStartGuideDone(); });
+        EXPECT_EQ(store::balance(item::kAllPlanesPack), 1);
+        EXPECT_EQ(store::balance(item::kTycoonPack), 0);
+
+        expectNothingMissing();
+        close();
+        for (const auto& file : std::filesystem::directory_iterator(saveFolder.path())) {
+            std::filesystem::remove_all(file);
+        }
+    }
+}
+
+TEST_P(TutorialMishaps, AFirstBattleBrokenOffAfterTheBoostKitGivesItOnce) {
+    launchToHub();
+    playUntil([] { return stepShown() == 6; });
+    const std::string firstWords = spoken();
+    playUntil([] { return stepShown() == 9; });
+    const auto holdings = [] {
+        return std::vector{gold(), store::balance(item::kFullFireBoost), store::balance(item::kDoubleScoreBoost),
+                           store::balance(item::kSprintBoost)};
+    };
+    const auto withTheKit = holdings();
+
+    restart();
+    playUntil([] { return stepShown() == 6; });
+    EXPECT_NE(spoken(), firstWords);
+    playUntil([] { return stepShown() == 9; });
+    EXPECT_EQ(holdings(), withTheKit);
+    playUntil([] { return user().isItemGuideDone(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignHeight, TutorialMishaps, testing::Values(960));

@@ -4,7 +4,9 @@
 
 #include "engine/model/ModelCache.h"
 
+#include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
+#include "support/rig/GlCalls.h"
 
 using namespace engine;
 
@@ -124,6 +126,31 @@ TEST_F(Models, HideEachOtherByDepthAndTheirBackFacesButNeverAFlatPicture) {
 
     scene->addChild(ColorLayer::create(kWhite, 255));
     EXPECT_THAT(screenshot().at(kMiddle - Vec2(20, 0)), IsRgb(255, 255, 255));
+}
+
+// A GPU that renders in tiles splits its render pass at each flush or finish inside a frame. Only a software GL keeps
+// the pictures of what it drew until it is flushed again, and only it is finished and flushed to let go of them.
+TEST_F(Models, NoGlIsFlushedInsideAFrameAndOnlyASoftwareOneToLetGoOfPictures) {
+    for (int i = 0; i < 30; ++i) addSquare({200, 100, 0, 255});
+    const struct {
+        const char* renderer;
+        bool software;
+    } cases[] = {{"llvmpipe (LLVM 15.0.7, 256 bits)", true},
+                 {"SwiftShader Device (Subzero)", true},
+                 {"Mali-G78", false},
+                 {"Adreno (TM) 650", false},
+                 {"Apple M1", false}};
+    for (const auto& [name, software] : cases) {
+        renderer().setRendererName(name);
+        int before = rig::glFlushesAndFinishes();
+        director().draw();
+        const int inFrame = rig::glFlushesAndFinishes() - before;
+        before = rig::glFlushesAndFinishes();
+        textures().setAsideOthers();
+        const int freeing = rig::glFlushesAndFinishes() - before;
+        EXPECT_EQ(inFrame, 0) << name;
+        EXPECT_EQ(freeing > 0, software) << name << ": " << freeing << " to free pictures";
+    }
 }
 
 TEST_F(Models, FadeAndDarken) {

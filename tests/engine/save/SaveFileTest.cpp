@@ -64,6 +64,19 @@ private:
     void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+// Each file's name and bytes, or for a link what it names. A folder's is empty.
+std::map<std::string, std::string> filesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string& held = files[entry.path().filename()];
+        if (entry.is_symlink())
+            held = "-> " + fs::read_symlink(entry).string();
+        else if (entry.is_regular_file())
+            held = bytesOf(entry);
+    }
+    return files;
+}
+
 // An account that no one has, to be without root's right to pass any file's mode.
 constexpr uid_t kUser = 54321;
 
@@ -423,6 +436,76 @@ TEST_F(SaveFileTest, AFolderThatCannotBeMadeOrEnteredIsRefusedInOneLineThatSaysW
     EXPECT_TRUE(bytesOf(file) == saved);
     start();
     EXPECT_EQ(save.balance("gold"), 7);
+}
+
+// A file that cannot be read is not damaged: setting it aside for the older copy would roll progress back.
+TEST_F(SaveFileTest, AFileOfTheSaveThatCannotBeReadIsRefusedInOneLineAndLeftAsItIs) {
+    using enum fs::perms;
+    play(7);
+    // A killed game leaves its last commit in the log.
+    if (fork() == 0) {
+        start();
+        save.setBalance("gold", 9);
+        save.endStep();
+        raise(SIGKILL);
+    }
+    wait(nullptr);
+    ASSERT_TRUE(fs::exists(folder / "save.db-wal"));
+
+    const fs::path aside = scratch.path() / "aside", gone = scratch.path() / "gone/save.db";
+    const auto moveAside = [&] { fs::rename(file, aside); };
+    const auto moveBack = [&] {
+        fs::remove(file);
+        fs::rename(aside, file);
+    };
+    const auto shut = [](const fs::path& shutFile) {
+        return std::pair([=] { fs::permissions(shutFile, none); },
+                         [=] { fs::permissions(shutFile, owner_read | owner_write); });
+    };
+    const auto said = [&](const char* name, const std::string& why) {
+        return "the save file " + (folder / name).string() + why;
+    };
+    const struct {
+        const char* name;
+        bool needsModes;
+        std::function<void()> make, undo;
+        std::string said;
+    } cases[] = {
+        {"a save of mode 000", true, shut(file).first, shut(file).second,
+         said("save.db", " cannot be opened: permission denied")},
+        {"its log of mode 000", true, shut(folder / "save.db-wal").first, shut(folder / "save.db-wal").second,
+         said("save.db-wal", " cannot be opened: permission denied")},
+        {"its copy of mode 000", true, shut(folder / "backup.db").first, shut(folder / "backup.db").second,
+         said("backup.db", " cannot be opened: permission denied")},
+        {"a link to a save that is gone", false, [&] { moveAside(), fs::create_symlink(gone, file); }, moveBack,
+         said("save.db", " is a link to " + gone.string() + ", which is not there")},
+        {"a folder in the save's place", false, [&] { moveAside(), fs::create_directory(file); }, moveBack,
+         said("save.db", " is a folder")},
+    };
+    bool modesPassed = false;
+    for (const auto& [name, needsModes, make, undo, expected] : cases) {
+        SCOPED_TRACE(name);
+        make();
+        const std::map<std::string, std::string> before = filesIn(folder);
+        std::optional<std::string> refused;
+        if (needsModes) {
+            refused = openAsTheUser(scratch.path(), folder);
+        } else {
+            try {
+                refused = SaveFile().open(folder) ? "" : "taken";
+            } catch (const std::runtime_error& refusal) {
+                refused = refusal.what();
+            }
+        }
+        EXPECT_EQ(filesIn(folder), before);
+        undo();
+        modesPassed |= !refused;
+        EXPECT_EQ(refused.value_or(expected), expected);
+    }
+    start();
+    EXPECT_THAT(notices, IsEmpty());
+    EXPECT_EQ(save.balance("gold"), 9);
+    if (modesPassed) GTEST_SKIP() << "this process passes any file's mode, as root does, and cannot be made not to";
 }
 
 TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstCloses) {

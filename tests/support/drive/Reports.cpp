@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/save/SaveFile.h"
 #include "engine/text/Lettering.h"
+#include "support/rig/GlCalls.h"
 
 using namespace engine;
 
@@ -102,21 +103,31 @@ void reportState(Json& json, Harness& game) {
 
 void reportBenchmark(Json& json, Harness& game, int frames) {
     std::vector<double> steps, draws, wholes;
-    int mostDrawCalls = 0;
-    double allDrawCalls = 0;
+    int mostDrawCalls = 0, mostFlushes = 0;
+    double allDrawCalls = 0, allFlushes = 0;
     for (int frame = 0; frame < frames; ++frame) {
         game.letPilotThink();
+        const int flushesBefore = rig::glFlushesAndFinishes();
+        int flushes = 0;  // the game's own in its step and draw; the finish that ends the timing is not
         steps.push_back(millisecondsFor([&] { game.stepGame(); }));
-        draws.push_back(millisecondsFor([] { director().draw(), glFinish(); }));
+        draws.push_back(millisecondsFor([&] {
+            director().draw();
+            flushes = rig::glFlushesAndFinishes() - flushesBefore;
+            glFinish();
+        }));
         wholes.push_back(steps.back() + draws.back());
         mostDrawCalls = std::max(mostDrawCalls, renderer().getDrawCalls());
         allDrawCalls += renderer().getDrawCalls();
+        mostFlushes = std::max(mostFlushes, flushes);
+        allFlushes += flushes;
     }
     reportSpread(json, "step_ms", steps);
     reportSpread(json, "draw_ms", draws);
     reportSpread(json, "frame_ms", wholes);
     json.field("draw_calls", mostDrawCalls);
     json.field("draw_calls_mean", allDrawCalls / frames);
+    json.field("flushes", mostFlushes);
+    json.field("flushes_mean", allFlushes / frames);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     json.field("rss_mb", usage.ru_maxrss / 1024.0);
