@@ -37,6 +37,7 @@ void grant(const ChestReward& reward, int times) {
 Label* addCaption(Node& group, std::string_view text, float fontSize) {
     Label* label = group.addChild(Label::create(text, fontSize));
     label->setOutline(kBlack);
+    label->setUse(Node::Use::Read);
     return label;
 }
 
@@ -85,6 +86,7 @@ void ScoreLayer::initChests() {
         chest->setName("chest");
         chest->play("chaozhi-close");
         chest->setSpeedScale(0.5f);
+        chest->setUse(Use::Read);
         chest->setAnchorPoint({0.5f, 0.5f});
         ToolsUtil::setAniPosByAp(chest, {140 + 90 * i, i % 2 == 0 ? 465 : 625}, {0.5f, 0.5f});
         chest->setScale(0);

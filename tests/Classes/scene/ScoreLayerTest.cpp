@@ -4,6 +4,7 @@
 #include "OverlayTest.h"
 #include "data/UserDataManager.h"
 #include "scene/ResultRules.h"
+#include "services/ResMgr.h"
 #include "support/Kill.h"
 
 using namespace engine;
@@ -232,6 +233,29 @@ TEST_F(Result, AfterOpeningAllTheAdviceReckonsWithTheGoldOfTheChests) {
     ASSERT_GT(gold(), 20000);
     EXPECT_THAT(tipOn("btn_1"), testing::HasSubstr(std::to_string(gold())));
     EXPECT_THAT(tipOn("btn_2"), testing::HasSubstr(std::to_string(gold())));
+}
+
+// A popup over the summary may spend the gold that the advice names, or leave nothing that it advises.
+TEST_F(Result, TheAdviceIsUpToDateAsTheSkillsPopupOverItCloses) {
+    give(item::kGold, 50000);
+    launchToHub();
+    win(0, 0);
+    tap(kMiddleChest);
+    wait(7);
+    const auto inSkills = [this](const char* button) {
+        tap("btn_skill");
+        wait(1.2);
+        tap(centreOf(*find("scroll_view")->child("item_1")->child(button)));
+        wait(1.2);
+        tap("pop_update_btn_back");
+        wait(0.5);
+    };
+    inSkills("btn_buy_gold");
+    EXPECT_THAT(tipOn("btn_1"), HasSubstr(std::to_string(gold())));
+    EXPECT_THAT(tipOn("btn_2"), HasSubstr(std::to_string(gold())));
+
+    inSkills("btn_buy_rmb");  // every skill at its top: none left to buy
+    EXPECT_THAT(tipOn("btn_2"), HasSubstr(ResMgr::getInstance()->getString("text_fail_3_2")));
 }
 
 TEST_F(Result, ANewPlayersChestsWaitForTheTutorial) {

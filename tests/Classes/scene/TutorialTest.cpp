@@ -40,6 +40,11 @@ protected:
         }
     }
 
+    static std::string spoken() {
+        const auto* speech = dynamic_cast<RichText*>(find("rich_text"));
+        return speech ? speech->getText() : "(none)";
+    }
+
     void restart() {
         expectNothingMissing();
         setPilot(false);
@@ -236,23 +241,19 @@ TEST_P(TutorialMishaps, AStartBrokenOffAfterItsGiftGivesItOnceAndGreetsAsOneWhoH
         int step;  // the game is closed with this one shown
         bool giftIsHers;
     };
-    const auto words = [] {
-        const auto* speech = dynamic_cast<RichText*>(find("rich_text"));
-        return speech ? speech->getText() : "(none)";
-    };
     std::string firstGreeting;
     for (const auto [step, giftIsHers] : {Break{0, false}, Break{1, true}, Break{2, true}, Break{4, true}}) {
         SCOPED_TRACE(step);
         launchToHub();
         playUntil([] { return stepShown() == -1; });  // after the login reward
-        if (firstGreeting.empty()) firstGreeting = words();
+        if (firstGreeting.empty()) firstGreeting = spoken();
         playUntil([step] { return stepShown() == step; });
         wait(2);  // as the player reads it
         const int gold = GameTest::gold(), packs = store::balance(item::kTycoonPack);
 
         restart();
         ASSERT_EQ(stepShown(), -1);
-        const std::string greeting = words();
+        const std::string greeting = spoken();
         EXPECT_EQ(greeting == firstGreeting, !giftIsHers) << greeting;
         tap("rich_text");
         wait(1);
@@ -272,6 +273,25 @@ TEST_P(TutorialMishaps, AStartBrokenOffAfterItsGiftGivesItOnceAndGreetsAsOneWhoH
             std::filesystem::remove_all(file);
         }
     }
+}
+
+TEST_P(TutorialMishaps, AFirstBattleBrokenOffAfterTheBoostKitGivesItOnce) {
+    launchToHub();
+    playUntil([] { return stepShown() == 6; });
+    const std::string firstWords = spoken();
+    playUntil([] { return stepShown() == 9; });
+    const auto holdings = [] {
+        return std::vector{gold(), store::balance(item::kFullFireBoost), store::balance(item::kDoubleScoreBoost),
+                           store::balance(item::kSprintBoost)};
+    };
+    const auto withTheKit = holdings();
+
+    restart();
+    playUntil([] { return stepShown() == 6; });
+    EXPECT_NE(spoken(), firstWords);
+    playUntil([] { return stepShown() == 9; });
+    EXPECT_EQ(holdings(), withTheKit);
+    playUntil([] { return user().isItemGuideDone(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignHeight, TutorialMishaps, testing::Values(960));
