@@ -11,10 +11,19 @@ namespace engine {
 // and then SDL's audio has no converters for the rest of the run, so every sound fails to load.
 void readyForWorkers();
 
+// Gives back what SDL keeps for the calling thread, its last error among it. SDL does so itself only for the threads
+// that it started: on one of ours, a picture or sound that failed to decode would leave its error behind for good.
+void endWorkerThread();
+
 template <class Work>
 auto startWorker(Work&& work) {
     readyForWorkers();
-    return std::async(std::launch::async, std::forward<Work>(work));
+    return std::async(std::launch::async, [work = std::forward<Work>(work)]() mutable {
+        struct AtEnd {
+            ~AtEnd() { endWorkerThread(); }
+        } atEnd;
+        return work();
+    });
 }
 
 }  // namespace engine
