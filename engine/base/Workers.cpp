@@ -1,6 +1,7 @@
 #include "engine/base/Workers.h"
 
 #include <SDL_cpuinfo.h>
+#include <SDL_thread.h>
 
 #include <unistd.h>
 
@@ -15,6 +16,10 @@ namespace engine {
 void readyForWorkers() {
     static const bool asked = SDL_HasSSE2();
     (void)asked;
+}
+
+void endWorkerThread() {
+    SDL_TLSCleanup();
 }
 
 WorkerPool::WorkerPool(int threads, std::size_t budgetBytes) : _threadCount(threads), _budget(budgetBytes) {}
@@ -53,7 +58,7 @@ void WorkerPool::work() {
     std::unique_lock held(_lock);
     while (true) {
         _changed.wait(held, [this] { return _stopping || (!_queue.empty() && fits(*_queue.front())); });
-        if (_stopping) return;
+        if (_stopping) return endWorkerThread();
         const std::shared_ptr<Job> job = _queue.front();
         _queue.pop_front();
         job->state = Job::State::Running;

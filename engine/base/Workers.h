@@ -21,6 +21,10 @@ namespace engine {
 // and then SDL's audio has no converters for the rest of the run, so every sound fails to load.
 void readyForWorkers();
 
+// Gives back what SDL keeps for the calling thread, its last error among it. SDL does so itself only for the threads
+// that it started: on one of ours, a picture or sound that failed to decode would leave its error behind for good.
+void endWorkerThread();
+
 // What a result holds that counts into the pool's budget. Nothing, unless its type has an overload of its own,
 // found beside it: a decoded picture's is its pixels.
 template <class T>
