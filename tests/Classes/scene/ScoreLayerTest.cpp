@@ -182,6 +182,9 @@ TEST_F(Result, OpeningAllPaysWhatItShowsFromTheFirstTimeOn) {
         tap("btn_buy");
         tap(kMiddleChest);
         wait(2);
+        EXPECT_FALSE(find(hint));
+        EXPECT_FALSE(find("btn_buy"));
+        EXPECT_TRUE(find("text_all")) << "that all five are won";
         Holdings expected = plusShownRewards(holdings());
         expected["update_icon_gold.png"] -= paidWithTheWin;
         EXPECT_EQ(expected["update_kill.png"], store::balance(item::kStrikeCharge) + 10);
