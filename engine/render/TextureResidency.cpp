@@ -75,9 +75,10 @@ void TextureCache::setAsideAll(const std::function<bool(const Texture*)>& makesW
 
 void TextureCache::endSet() {
     if (_below.empty()) return;
-    auto [used, shown] = std::move(_below.back());
+    // Named sets rather than structured bindings, which clang before 16 does not let a lambda capture.
+    std::set<const Texture*> shown = std::move(_below.back().second);
+    _used = std::move(_below.back().first);
     _below.pop_back();
-    _used = std::move(used);
     setAsideAll([this](const Texture* texture) { return !_used.contains(texture); });
     // What the screen beneath showed as it was covered is drawn again at once. Decoding is most of the wait, and the
     // files are read side by side; only the driver must be called from here. Reading back all the rest at once would
@@ -118,7 +119,8 @@ bool TextureCache::readBackBottom() {
 }
 
 bool TextureCache::readBackShown(const Below& below) {
-    const auto& [used, shown] = below;
+    const std::set<const Texture*>& used = below.first;
+    const std::set<const Texture*>& shown = below.second;
     std::vector<Texture*> toRead;
     forEachTexture([&](Texture* texture) {
         if (texture->isSetAside() && used.contains(texture) && shown.contains(texture)) toRead.push_back(texture);
