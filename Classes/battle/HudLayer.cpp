@@ -8,8 +8,6 @@
 #include "data/UserDataManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Notifications.h"
-#include "engine/model/ModelCache.h"
-#include "engine/scene/Application.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "scene/GiftIcon.h"
@@ -97,23 +95,6 @@ HudLayer::HudLayer() {
 HudLayer::~HudLayer() {
     if (instance == this) instance = nullptr;
     notifications().removeObservers(this);
-}
-
-void HudLayer::onExit() {
-    // The screen beneath gets its pictures back before it is drawn; on closing, nothing is drawn again. Going straight
-    // to the bottom screen, what the screens between held stays set aside.
-    const std::size_t beneath = director().getSceneCount();
-    if (beneath == 0) return;
-    if (beneath == 1) {
-        textures().endSets();
-    } else {
-        textures().endSet();
-    }
-    // The battle's models go once its nodes have; the next battle reads them again as it loads.
-    director().afterThisStep([] {
-        models().releaseUnused();
-        giveBackFreeMemory();
-    });
 }
 
 bool HudLayer::init() {
