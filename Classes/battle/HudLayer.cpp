@@ -43,12 +43,20 @@ T* put(Node& parent, T* node, Vec2 position, Vec2 anchor = kCentre, int z = 0) {
     return parent.addChild(node, z);
 }
 
+// What the player reads or touches: the window's messages keep clear of it.
+template <class T>
+T* read(T* node) {
+    node->setUse(Node::Use::Read);
+    return node;
+}
+
 GameMenuItemSprite* createButton(const char* name, const char* picture, Node* selected, std::function<void()> action) {
     Sprite* disabled = Sprite::create(picture);
     disabled->setColor({122, 122, 122});
-    auto* button = GameMenuItemSprite::create(Sprite::create(picture), selected, disabled, [action](Ref*) { action(); });
+    auto* button =
+        GameMenuItemSprite::create(Sprite::create(picture), selected, disabled, [action](Ref*) { action(); });
     button->setName(name);
-    return button;
+    return read(button);
 }
 
 // The corner is (0, 0) for the bottom left and (1, 0) for the bottom right.
@@ -62,8 +70,8 @@ GameMenuItemSprite* createSkillButton(const char* name, const char* picture, Vec
 }
 
 Label* addChargeCount(Node& hud, float x, bool mirrored) {
-    put(hud, Sprite::create("lbl_skill_bg.png"), {x, 27}, kCentre, kCountZ)->setFlippedX(mirrored);
-    return put(hud, Label::create("0", 27, TextAlign::Centre), {x, 27}, kCentre, kCountZ);
+    read(put(hud, Sprite::create("lbl_skill_bg.png"), {x, 27}, kCentre, kCountZ))->setFlippedX(mirrored);
+    return read(put(hud, Label::create("0", 27, TextAlign::Centre), {x, 27}, kCentre, kCountZ));
 }
 
 Action pulse(float secondsEachWay) {
@@ -135,8 +143,8 @@ bool HudLayer::initBattlefield() {
 void HudLayer::initBars() {
     const Vec2 hpCorner(142, 41), crystalCorner(5, visibleSize().y - 74);
     hpView = put(*this, ProgressBar::create("hp_2.png"), hpCorner, kTopLeft, 1);
-    put(*this, Sprite::create("hp_above_2.png"), hpCorner, kTopLeft);
-    put(*this, Sprite::create("crystal_view_bg.png"), crystalCorner, kTopLeft);
+    read(put(*this, Sprite::create("hp_above_2.png"), hpCorner, kTopLeft));
+    read(put(*this, Sprite::create("crystal_view_bg.png"), crystalCorner, kTopLeft));
     crystalView =
         put(*this, ProgressBar::create("crystal_view.png", ProgressBar::Fill::FromBottom), crystalCorner, kTopLeft);
     crystalView->setPercent(1);
@@ -146,17 +154,18 @@ void HudLayer::initBars() {
 
 void HudLayer::initScore() {
     const float top = visibleSize().y;
-    put(*this, Sprite::create("right_top_ui_2.png"), {3, top - 5}, kTopLeft);
-    put(*this, Sprite::create(LoadingScene::isExpedition() ? "text_dist.png" : "text_score.png"), {19, top - 22}, kTopLeft);
+    read(put(*this, Sprite::create("right_top_ui_2.png"), {3, top - 5}, kTopLeft));
+    put(*this, Sprite::create(LoadingScene::isExpedition() ? "text_dist.png" : "text_score.png"), {19, top - 22},
+        kTopLeft);
     scoreLabel = put(*this, BitmapLabel::create("0", "GUI/num_title.fnt"), {100, top - 22}, kTopLeft);
 }
 
 void HudLayer::initButtons() {
-    GameMenuItemSprite* pauseButton =
-        createButton("btn_pause", "btn_pause.png", Sprite::create("btn_pause_sel.png"), [this] { menuPauseCallback(); });
+    GameMenuItemSprite* pauseButton = createButton("btn_pause", "btn_pause.png", Sprite::create("btn_pause_sel.png"),
+                                                   [this] { menuPauseCallback(); });
     pauseButton->setPosition(visibleSize() - 42.f);
-    menuProtect =
-        createSkillButton("btn_skill_protect", "btn_skill_protect.png", {1, 0}, [this] { gameLayer->doSkillProtect(); });
+    menuProtect = createSkillButton("btn_skill_protect", "btn_skill_protect.png", {1, 0},
+                                    [this] { gameLayer->doSkillProtect(); });
     menuKill = createSkillButton("btn_skill_kill", "btn_skill_kill.png", {0, 0}, [this] { gameLayer->doSkillKill(); });
     addChild(Menu::create({pauseButton, menuProtect, menuKill}), kMenuZ);
     lblProtect = addChargeCount(*this, visibleSize().x - 116, true);
@@ -166,7 +175,7 @@ void HudLayer::initButtons() {
 
 void HudLayer::initBossBar() {
     const Vec2 middle(visibleSize().x / 2, visibleSize().y - 100), leftEnd = middle - Vec2(167, 0);
-    bossHpBg = put(*this, Sprite::create("boss_hp_bar_bg.png"), middle);
+    bossHpBg = read(put(*this, Sprite::create("boss_hp_bar_bg.png"), middle));
     secBossHpBar = put(*this, ProgressBar::create("boss_hp_bar_2.png"), middle);
     firstBossHpBar = put(*this, ProgressBar::create("boss_hp_bar_1.png"), middle);
     bossIconBg = put(*this, Sprite::create("boss_hp_icon_bg.png"), leftEnd);
@@ -220,7 +229,8 @@ void HudLayer::updateSkillBtn(int, SkillButtonId which) {
     };
     const Player* player = Player::getInstance();
     if (!gameLayer->getIsKillUsing()) refresh(SkillButtonId::Kill, item::kStrikeCharge, lblKill, menuKill);
-    if (!player || !player->getIsProtect()) refresh(SkillButtonId::Shield, item::kShieldCharge, lblProtect, menuProtect);
+    if (!player || !player->getIsProtect())
+        refresh(SkillButtonId::Shield, item::kShieldCharge, lblProtect, menuProtect);
 }
 
 void HudLayer::showSupplyTips(SkillButtonId which) {

@@ -107,6 +107,7 @@ void LoadingScene::initBg() {
     picture->setScale(1.4f);
     percentLabel = addChild(BitmapLabel::create("0%", "fonts/num.fnt"), 1);
     percentLabel->setPosition(visibleSize() / 2.f);
+    percentLabel->setUse(Use::Read);
 }
 
 void LoadingScene::initLoadingAnim() {

@@ -18,6 +18,7 @@ constexpr char kTapTimer[] = "tap";
 constexpr float kDoubleTapSeconds = 0.3f;
 constexpr float kBarrelRollSwipe = 25;  // units sideways in one step
 constexpr float kWingLagSeconds = 0.1f;
+constexpr Vec2 kReach{150, 170};  // the hull, the wings and the flame, about the plane's point
 
 }  // namespace
 
@@ -64,6 +65,8 @@ bool Player::loadModel(float scale, int z, float transformSeconds) {
         model->removeFromParent();
     }
     model = body;
+    // The hull and wings, and the flame behind them: the window's messages and the tutorial's speech keep clear of it.
+    setUse(Use::Read, {-kReach / 2.f, kReach});
     rollState = Roll::None;  // a barrel roll has gone with the old model
     transformClip = playClip(0, transformSeconds);
     transformBackClip = playClip(2, 4);

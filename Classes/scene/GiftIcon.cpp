@@ -29,6 +29,7 @@ bool GiftIcon::init(Pack pack, Vec2 centre) {
     skeletons().addFile(fmt::format("animations/{}.xml", look.skeleton));
     Skeleton::init(look.skeleton);
     setName(look.skeleton);
+    setUse(Use::Read);
     setSpeedScale(0.25f);
     playIdle();
     ToolsUtil::setAniPosByAp(this, centre, {0.5f, 0.5f});

@@ -47,7 +47,9 @@ Rect joined(const Rect& a, const Rect& b) {
 
 // Unlike a popup's it takes no touches, which are the tutorial layer's to hear.
 void addDimming(Node* parent, int opacity) {
-    parent->addChild(ColorLayer::create(kBlack, opacity), -1)->setTag(kDimTag);
+    Node* dimming = parent->addChild(ColorLayer::create(kBlack, opacity), -1);
+    dimming->setTag(kDimTag);
+    dimming->setUse(Node::Use::HidesBeneath);
 }
 
 Sprite* pulsing(const char* picture, Vec2 position) {
@@ -63,6 +65,7 @@ bool GuideLayer::initWithIdx(Node* parent, int step) {
     setTag(NodeTag::Tutorial);
     curGuideIdx = step;
     parentNode = parent;
+    stepSavedAtOpening = UserDataManager::sharedUserDataManager()->getGuideIdx();
 
     rootWidget = addChild(GameGUIReader::load("PopUI_Guide.ExportJson"), 2);
     rootWidget->child<ImageView>("bg")->enableNineSlice();
@@ -86,9 +89,11 @@ void GuideLayer::initSpotlight() {
     // These lie over the clipping node: inside it the hole would cut them too.
     rimSprite = spotlightNode->addChild(pulsing("ui/guide_rim.png", {320, 65}));
     rimSprite->setName("spotlight");
+    rimSprite->setUse(Use::Read);  // and the control that shows through the hole within it
     handSprite = spotlightNode->addChild(pulsing("ui/guide.png", {320, 265}));
     handSprite->setAnchorPoint(kFingertip);
     handSprite->setName("hand");
+    handSprite->setUse(Use::Read);
     stencil->setName("spotlight_hole");
 }
 
@@ -104,7 +109,7 @@ void GuideLayer::onTouchEnded(const Touch& touch) {
         const Vec2 size = stencil->getContentSize();
         if (!Rect{stencil->getPosition() - size / 2.f, size}.contains(touch.location)) return;
     }
-    curGuideIdx == kBoostGiftStep ? showGudieTuhao() : advance();
+    curGuideIdx == kBoostGiftStep && !hasBoostKit() ? showGudieTuhao() : advance();
 }
 
 void GuideLayer::guideEndWithIdx(int /*step*/) {
@@ -112,8 +117,8 @@ void GuideLayer::guideEndWithIdx(int /*step*/) {
     UserDataManager::sharedUserDataManager()->saveUserData();
 }
 
-void GuideLayer::showRichText(int step) {
-    showRichSpeech(storyText, fmt::format("guide_{}", step), 23, {125, -40});
+void GuideLayer::showRichText(int step, bool again) {
+    showRichSpeech(storyText, fmt::format("guide_{}{}", step, again ? "_again" : ""), 23, {125, -40});
 }
 
 void GuideLayer::moveSpotlight(Vec2 point) {
@@ -194,11 +199,14 @@ void GuideLayer::showGiftPanel(const char* picture, Handler onClaim) {
     Layer* panel = addChild(Layer::create(), 100);
     panel->setTag(kGiftPanelTag);
     addDimming(panel, 200);
-    panel->addChild(Sprite::create(picture), 1)->setPosition(popup::screenCentre());
+    Node* gift = panel->addChild(Sprite::create(picture), 1);
+    gift->setPosition(popup::screenCentre());
+    gift->setUse(Use::Read);
 
     auto* button = GameButton::create("reward_btn_get_up.png", "reward_btn_get_down.png", "reward_btn_get_up.png");
     panel->addChild(button, 2)->setPosition(popup::screenCentre() - Vec2(0, 150));
     button->setName("btn_gift");
+    button->setUse(Use::Read);
     button->addChild(Sprite::create("text_ok_y.png"))->setPosition({100, 50});
     button->onTouch(this, onClaim);
 }
@@ -221,7 +229,7 @@ void GuideLayer::touchTuhaoButton(Ref* /*sender*/, TouchEventType type) {
 void GuideLayer::touchBuyButton(Ref* /*sender*/, TouchEventType type) {
     if (type != TouchEventType::Ended || curGuideIdx != kPackGiftStep) return;
     if (Node* panel = getChildByTag(kGiftPanelTag)) panel->setVisible(false);
-    const char* pack = store::balance(item::kAllPlanesPack) > 0 ? item::kTycoonPack : item::kAllPlanesPack;
-    parentNode->addChild(PurchaseLayer::create(this, pack, from::kTutorialGift), 1000);
+    // Only offered while the gift is not yet the player's: the script passes over this step after that.
+    parentNode->addChild(PurchaseLayer::create(this, item::kAllPlanesPack, from::kTutorialGift), 1000);
     ++curGuideIdx;
 }

@@ -37,9 +37,11 @@ private:
     void registerTouch();
     void onTouchEnded(const engine::Touch& touch);
     bool waitsForSpotlight() const;
+    bool hasBoostKit() const;
     void advance() { guideStartWithIdx(++curGuideIdx); }
 
-    void showRichText(int step);
+    // `again`: the words for a player who has been through the step before.
+    void showRichText(int step, bool again = false);
     void moveSpotlight(engine::Vec2 point);
     void removePanelDimming();
     void showGiftPanel(const char* picture, Handler onClaim);
@@ -61,4 +63,5 @@ private:
     engine::Rect speechAtRest;  // the box and the portrait as the layout lays them
     engine::Vec2 speechRestY;   // of the box and of the portrait
     int curGuideIdx = 0;
+    int stepSavedAtOpening = -1;  // what a run before this one reached
 };

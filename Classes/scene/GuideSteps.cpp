@@ -32,6 +32,11 @@ UserDataManager& user() {
     return *UserDataManager::sharedUserDataManager();
 }
 
+// A part plays again when it was broken off, but its gift is given once.
+bool welcomeGiftIsHers(const GuideLayer&) {
+    return store::balance(item::kAllPlanesPack) > 0;
+}
+
 }  // namespace
 
 // What the steps do to the screen beneath, which is always of the class that its step expects.
@@ -46,6 +51,9 @@ struct GuideScript {
         Vec2 point{};
         Vec2 (*findPoint)(GuideLayer&) = nullptr;
         bool keepsLook = false;  // the panel and the spotlight stay as the step before left them
+        // A step that is passed over when this holds, and words said instead of the step's own when that does.
+        bool (*isDone)(const GuideLayer&) = nullptr;
+        bool (*saysAgain)(const GuideLayer&) = nullptr;
     };
     static const Step* find(int number);
 
@@ -64,6 +72,11 @@ struct GuideScript {
         // Saved with the step that ends the part: a game killed before the next save would play it all again.
         (user().*setDone)(true);
         user().saveUserData();
+    }
+
+    // The claim of the kit saves step 8 with it, so a first battle broken off after it left 8 to 13.
+    static bool boostKitIsHers(const GuideLayer& guide) {
+        return guide.stepSavedAtOpening >= 8 && guide.stepSavedAtOpening <= 13;
     }
 
     static void offerPack(GuideLayer& guide) {
@@ -136,15 +149,15 @@ const GuideScript::Step* GuideScript::find(int number) {
     static constexpr Step guideStepInfo[] = {
         // step, kind, effect, where the spotlight lies
         // The start: the hub and the stage map
-        {-1, Text},
-        { 0, Gift,             offerPack},
+        {-1, Text,             nullptr, {}, nullptr, false, nullptr, welcomeGiftIsHers},
+        { 0, Gift,             offerPack, {}, nullptr, false, welcomeGiftIsHers},
         { 1, Text,             putGiftAway},
         { 2, Spotlight,        nullptr, {540, 65}},
         { 3, Acting,           press<MainLayer, &MainLayer::touchStageButton>},
         { 4, Spotlight,        nullptr, {320, 65}},
         { 5, Acting,           finishPart<&User::setStartGuide, press<SelectLayer, &SelectLayer::touchStartButton>>},
         // The first battle: a boost, the shield and the strike
-        { 6, Text},
+        { 6, Text,             nullptr, {}, nullptr, false, nullptr, boostKitIsHers},
         { 7, Spotlight,        nullptr, {}, boostButton},
         { 8, Acting,           startWithFullFire},
         { 9, Text,             pauseBattle},
@@ -186,6 +199,10 @@ const GuideScript::Step* GuideScript::find(int number) {
     return step == std::end(guideStepInfo) ? nullptr : step;
 }
 
+bool GuideLayer::hasBoostKit() const {
+    return GuideScript::boostKitIsHers(*this);
+}
+
 bool GuideLayer::waitsForSpotlight() const {
     return std::ranges::count(spotlightSteps, curGuideIdx) > 0;
 }
@@ -194,6 +211,7 @@ void GuideLayer::guideStartWithIdx(int number) {
     using enum GuideScript::Kind;
     const GuideScript::Step* step = GuideScript::find(number);
     if (!step) return closeStep();
+    if (step->isDone && step->isDone(*this)) return advance();
     if (step->kind == Acting) {
         guideEndWithIdx(number);
         step->effect(*this);
@@ -207,7 +225,7 @@ void GuideLayer::guideStartWithIdx(int number) {
         spotlightNode->setVisible(hasSpotlight);
     }
     if (step->effect) step->effect(*this);
-    if (hasText) showRichText(number);
+    if (hasText) showRichText(number, step->saysAgain && step->saysAgain(*this));
     if (hasText && hasSpotlight) removePanelDimming();
     if (hasSpotlight) moveSpotlight(step->findPoint ? step->findPoint(*this) : step->point);
     keepLessonInView();
@@ -215,9 +233,6 @@ void GuideLayer::guideStartWithIdx(int number) {
 }
 
 namespace {
-
-// How far a plane reaches about the point where it flies: its hull and wings, and the flame behind it.
-constexpr Vec2 kPlaneReach{150, 170};
 
 Rect worldBox(const Node* node) {
     return transformedBox(node->getWorldTransform(), node->getContentRect());
@@ -266,9 +281,7 @@ constexpr std::pair<int, Taught> taughtByStep[] = {
 std::vector<Rect> GuideLayer::taughtThings() const {
     std::vector<Rect> things;
     const Player* plane = Player::getInstance();
-    if (plane && plane->isRunning() && plane->isVisibleInTree()) {
-        things.push_back({plane->getWorldPosition() - kPlaneReach / 2.f, kPlaneReach});
-    }
+    if (plane && plane->isRunning() && plane->isVisibleInTree()) things.push_back(plane->getUseBox());
     const auto taught = std::ranges::find(taughtByStep, curGuideIdx, &std::pair<int, Taught>::first);
     if (taught != std::end(taughtByStep) && parentNode) taught->second(*parentNode, things);
     return things;

@@ -39,12 +39,13 @@ bool LuckyDrawPopLayer::init(const int* cells, int count) {
 
 bool LuckyDrawPopLayer::initBackdrop() {
     if (!ColorLayer::init(kBlack, 200) || !initRoot()) return false;
+    setUse(Use::HidesBeneath);
     TouchListener listener;
     listener.ended = [this](const Touch&) { removeFromParent(); };
     listenToTouches(std::move(listener));
 
     addChild(GameGUIReader::load("PopUI_LuckyResult.ExportJson"))->playTimeline("shine");
-    addAt(Sprite::create("text_gxnhd.png"), kTitleOffset);
+    addAt(Sprite::create("text_gxnhd.png"), kTitleOffset)->setUse(Use::Read);
     return true;
 }
 

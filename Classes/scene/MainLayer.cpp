@@ -204,6 +204,7 @@ void MainLayer::initTitleBar() {
 void MainLayer::initVipBtn() {
     m_btnVip = addChild(GameButton::create("vip_btn.png"), kZVipButton);
     m_btnVip->setName("btn_vip");
+    m_btnVip->setUse(Use::Read);
     m_btnVip->onTouch(this, &MainLayer::showVip);
     m_btnVip->run(VipPopup::buttonPulse());
     updataVipBtn();

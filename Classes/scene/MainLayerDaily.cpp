@@ -36,6 +36,7 @@ Label* createClockLabel(Vec2 position, Color color) {
     label->setPosition(position);
     label->setColor(color);
     label->setVisible(false);
+    label->setUse(Node::Use::Read);
     return label;
 }
 
@@ -129,6 +130,7 @@ void MainLayer::initBackReward() {
     if (!root) return;
     ColorLayer* backReward = addChild(ColorLayer::create(kBlack, popup::kDimOpacity), kZLowPopup);
     backReward->swallowTouches();
+    backReward->setUse(Use::HidesBeneath);
 
     popup::addCentredLayout(backReward, root);
     root->child<ImageView>("bg")->enableNineSlice();

@@ -124,6 +124,7 @@ void MainMenuScene::showSky() {
 void MainMenuScene::showTouchToStart() {
     touchStartSprite = addChild(Sprite::create(kTouchToStart), 1);
     touchStartSprite->setName("touch_start");
+    touchStartSprite->setUse(Use::Read);
     touchStartSprite->setPosition(visibleSize() / 2.f - Vec2(0, 400));
     touchStartSprite->setOpacity(0);
     touchStartSprite->setVisible(false);
@@ -135,6 +136,7 @@ void MainMenuScene::initTitleAni() {
     skeletons().addFile("animations/OpenTitleAnimation.ExportJson");
     titleArmature = addChild(Skeleton::create("OpenTitleAnimation"), 100);
     titleArmature->setName("logo");
+    titleArmature->setUse(Use::Read);
     titleArmature->setPosition({320, visibleSize().y - 250});
     titleArmature->setVisible(false);
     GameUtils::preloadEffect("word_crush.ogg");

@@ -18,6 +18,7 @@ Vec2 screenCentre() {
 ColorLayer* addDim(Node* parent, int opacity) {
     ColorLayer* dim = parent->addChild(ColorLayer::create(kBlack, opacity), -1);
     dim->swallowTouches();
+    dim->setUse(Node::Use::HidesBeneath);
     return dim;
 }
 

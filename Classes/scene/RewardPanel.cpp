@@ -28,7 +28,7 @@ void RewardPanel::attach(Widget* layoutRoot, Widget::TouchCallback onOk) {
     panel->child<ImageView>("pop_bg")->enableNineSlice();
     panel->child<Widget>("pop_btn_ok")->onTouch(std::move(onOk));
     // Not popup::addDim, which would take touches while the panel is hidden.
-    panel->addChild(ColorLayer::create(kBlack, popup::kDimOpacity), -1);
+    panel->addChild(ColorLayer::create(kBlack, popup::kDimOpacity), -1)->setUse(Node::Use::HidesBeneath);
 }
 
 void RewardPanel::open(bool pair) {

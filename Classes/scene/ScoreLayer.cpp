@@ -109,6 +109,7 @@ void ScoreLayer::initBanner(Outcome outcome) {
     Skeleton* banner = rootWidget->addChild(Skeleton::create("zdjs"), 10);
     banner->setPosition({-160, 1020});
     banner->setSpeedScale(0.25f);
+    banner->setUse(Use::Read);
     banner->setMovementCallback(std::bind_front(&ScoreLayer::onAnimationEvent, this));
     banner->play(static_cast<int>(outcome));
     showCrest(*rootWidget->child<ImageView>("crest"), outcome == Outcome::Lost);
@@ -124,16 +125,19 @@ void ScoreLayer::showDistance(int distance) {
     Label* label = addChild(BitmapLabel::create(std::to_string(distance), "GUI/num_big.fnt"), kDistanceZ);
     label->setAnchorPoint({0.5f, 0});
     label->setPosition({320, 760});
+    label->setUse(Use::Read);
     const Rect digits = label->getBoundingBox();
 
     Sprite* unit = addChild(Sprite::create("ui/text_mi.png"), kDistanceZ);
     unit->setAnchorPoint({0, 0});
+    unit->setUse(Use::Read);
     unit->setPosition({digits.end().x, 720});
 
     UserDataManager* user = UserDataManager::sharedUserDataManager();
     if (user->getDistance() < distance) {
         Sprite* mark = addChild(Sprite::create("ui/new_distance.png"), kDistanceZ);
         mark->setName("new_distance");
+        mark->setUse(Use::Read);
         mark->setAnchorPoint({0, 0});
         mark->setPosition({digits.origin.x - mark->getContentSize().x, 720});
     }

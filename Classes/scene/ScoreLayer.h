@@ -7,6 +7,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Widget.h"
 #include "scene/ResultRules.h"
+#include "scene/SavedStateWatch.h"
 
 class HudLayer;
 
@@ -67,6 +68,7 @@ private:
     void initScoreLayer();
     int payBattleGold();
     void initAdvice();
+    void showAdvice();
     void followAdvice(AdviceTip tip);
     void leaveForTheHub();
     void openSkills();
@@ -88,4 +90,5 @@ private:
     int paidGold = 0;
     AdviceTip firstTipEntry{};
     AdviceTip secondTipEntry{};
+    SavedStateWatch shownState;  // what the advice reckons with
 };

@@ -37,6 +37,7 @@ void grant(const ChestReward& reward, int times) {
 Label* addCaption(Node& group, std::string_view text, float fontSize) {
     Label* label = group.addChild(Label::create(text, fontSize));
     label->setOutline(kBlack);
+    label->setUse(Node::Use::Read);
     return label;
 }
 
@@ -82,8 +83,10 @@ void ScoreLayer::initChests() {
     skeletons().addFile("animations/tuhaojinlibao.xml");
     for (int i = 0; i < kChestCount; ++i) {
         Skeleton* chest = chestPanel->addChild(Skeleton::create("tuhaojinlibao"));
+        chest->setName("chest");
         chest->play("chaozhi-close");
         chest->setSpeedScale(0.5f);
+        chest->setUse(Use::Read);
         chest->setAnchorPoint({0.5f, 0.5f});
         ToolsUtil::setAniPosByAp(chest, {140 + 90 * i, i % 2 == 0 ? 465 : 625}, {0.5f, 0.5f});
         chest->setScale(0);
@@ -116,8 +119,10 @@ void ScoreLayer::showBaoxiang() {
 void ScoreLayer::showReward(bool openAll, int chest) {
     canOpenChest = false;
     isOpenAllReveal = openAll;
+    // Nothing more can be picked or bought here, so nothing asks for it.
     openAllButton->setEnabled(false);
-    openAllButton->run(fadeTo(0.2f, 90));
+    openAllButton->run(sequence(fadeOut(0.2f), hide()));
+    for (const char* prompt : {"text_1", "text_2"}) chestPanel->child(prompt)->setVisible(false);
     if (openAll) {
         revealAllChests();
     } else {
@@ -137,6 +142,7 @@ void ScoreLayer::revealAllChests() {
         addRewardGroup(*chestPanel, chestSlots[i], true, chestTouchRects[i].origin + offset)
             ->run(sequence(delay(0.5f), show(), rise()));
     }
+    chestPanel->child("text_all")->run(sequence(delay(0.5f), show()));
     run(sequence(delay(2.5f), call([this] { popBuyLayer(); })));
 }
 
@@ -145,17 +151,30 @@ void ScoreLayer::revealOneChest(int opened) {
     chestSlots = result::drawForOneChest(opened, ToolsUtil::getRandomInt);
     grant(chestSlots[opened], 1);
 
+    // Over the chests and their rewards, which a row above would otherwise draw across it.
+    Label* won = addCaption(*chestPanel, "YOURS", 30);
+    won->setZOrder(10);
+    won->setName("won");
+    won->setColor({255, 215, 0});
+    won->setPosition(chestTouchRects[opened].origin + Vec2(55, 104));
+    won->setVisible(false);
+    won->run(sequence(delay(kPickedDelay), show(), rise()));
+
     for (int i = 0; i < kChestCount; ++i) {
         const bool missed = i != opened;
         Node* group = addRewardGroup(*chestPanel, chestSlots[i], missed && s_buyAllTimes > 0,
                                      chestTouchRects[i].origin + Vec2(15, 30));
         group->run(sequence(delay(missed ? kOthersDelay : kPickedDelay), show(), rise()));
         if (!missed) continue;
-        // What was passed over is shown in shade, so that it is not taken for a prize.
-        constexpr Color kShade{130, 140, 170};
-        group->setColor({190, 195, 215});
-        chestAnimations[i]->run(tintTo(0.4f, kShade));
+        // What was passed over is what might have been: faint, so that it is not taken for a prize.
+        constexpr Color kShade{95, 100, 130};
+        constexpr std::uint8_t kFaint = 120;
+        group->setColor({165, 170, 190});
+        group->setOpacity(170);
+        chestAnimations[i]->run(together(tintTo(0.4f, kShade), fadeTo(0.4f, kFaint)));
     }
+    Node* others = chestPanel->child("text_others");
+    others->run(sequence(delay(kOthersDelay), show()));
     run(sequence(delay(kOthersDelay), call([this] { showBaoxiang(); }), delay(2.5f), call([this] { popBuyLayer(); })));
 }
 

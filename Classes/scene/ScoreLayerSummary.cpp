@@ -55,11 +55,13 @@ UserDataManager& user() {
 
 RichText* adviceText(AdviceTip tip) {
     RichText* text = RichText::create();
+    text->setUse(Node::Use::Read);
     for (const auto& [textKey, segmentColour] : adviceTipTable[static_cast<int>(tip) - 1].parts) {
         const std::string words = result::withNumber(ResMgr::getInstance()->getString(textKey), user().getGoldCount());
         text->append({1, segmentColour, 255, words, "Helvetica", 27});
     }
     text->setPosition({265, 35});
+    text->setName("advice");
     return text;
 }
 
@@ -97,6 +99,10 @@ void ScoreLayer::initScoreLayer() {
     summaryPanel->child<Text>("gold_text_num")->setText(std::to_string(payBattleGold()));
 
     initAdvice();
+    // What a popup over the summary buys changes the gold that the advice names, and maybe the advice itself.
+    every(0, [this](float) {
+        if (shownState.hasChanged()) showAdvice();
+    });
     summaryPanel->setVisible(true);
     if (!isWin) popInButtons(*summaryPanel, {1.0f, 1.7f, 2.4f}, 0.3f);
 }
@@ -111,14 +117,23 @@ int ScoreLayer::payBattleGold() {
 }
 
 void ScoreLayer::initAdvice() {
+    popup::bind(summaryPanel, "btn_1", this, &ScoreLayer::touchEventbutton1);
+    popup::bind(summaryPanel, "btn_2", this, &ScoreLayer::touchEventbutton2);
+    popup::bind(summaryPanel, "btn_3", this, &ScoreLayer::touchRestartbutton);
+    showAdvice();
+    for (const char* name : kAdviceButtons) summaryPanel->child(name)->setScaleY(0);
+}
+
+void ScoreLayer::showAdvice() {
+    shownState.markShown();
     const result::Advice advice = chooseAdvice(isWin);
     firstTipEntry = advice.first;
     secondTipEntry = advice.second;
-
-    popup::bind(summaryPanel, "btn_1", this, &ScoreLayer::touchEventbutton1)->addChild(adviceText(firstTipEntry));
-    popup::bind(summaryPanel, "btn_2", this, &ScoreLayer::touchEventbutton2)->addChild(adviceText(secondTipEntry));
-    popup::bind(summaryPanel, "btn_3", this, &ScoreLayer::touchRestartbutton);
-    for (const char* name : kAdviceButtons) summaryPanel->child(name)->setScaleY(0);
+    for (const auto& [name, tip] : {std::pair{"btn_1", firstTipEntry}, std::pair{"btn_2", secondTipEntry}}) {
+        Node* button = summaryPanel->child(name);
+        if (Node* shown = button->getChildByName("advice")) shown->removeFromParent();
+        button->addChild(adviceText(tip));
+    }
 }
 
 void ScoreLayer::showScoreLayer() {

@@ -13,6 +13,7 @@ namespace {
 void addButton(Node* panel, const char* picture, const char* name, Vec2 offset, OfferPopup::Answer answer) {
     GameButton* button = panel->addChild(GameButton::create(picture), 1);
     button->setName(name);
+    button->setUse(Node::Use::Read);
     button->setPosition(popup::screenCentre() + offset);
     button->onTap(std::move(answer));
 }
@@ -22,6 +23,7 @@ void addButton(Node* panel, const char* picture, const char* name, Vec2 offset, 
 bool OfferPopup::init(Answer onClose, Answer onClaim) {
     ColorLayer::init(kBlack, popup::kOfferDimOpacity);
     swallowTouches();
+    setUse(Use::HidesBeneath);
     frames().addSheet("PopUI5.plist");
 
     panel = addChild(Layer::create());
@@ -34,6 +36,7 @@ bool OfferPopup::init(Answer onClose, Answer onClaim) {
 
 Node* OfferPopup::addContent(Node* node, Vec2 offset) {
     node->setPosition(popup::screenCentre() + offset);
+    node->setUse(Use::Read);
     return panel->addChild(node, 0);
 }
 

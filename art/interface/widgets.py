@@ -43,8 +43,8 @@ def glass(name, at, size, children=(), look="glass", **fields):
 
 
 def row(name, at, size, children=(), gold=False, **fields):
-    """A list's entry or a cell, lying on a window; gold marks the chosen one."""
-    return glass(name, at, size, children, "row_gold" if gold else "row", **fields)
+    """A list's entry or a cell, lying on a window; gold marks the chosen one. It is read as a whole."""
+    return glass(name, at, size, children, "row_gold" if gold else "row", **{"use": "read", **fields})
 
 
 def label(name, words, at, font_size=24, colour=WHITE, align="centre", **fields):
@@ -71,7 +71,7 @@ def ribbon(words, at, width=400, colour="cyan", name="title", **fields):
     """A title on its plate: cyan, gold or red. The words have `width` less 130."""
     size = width, 68
     return image(name, f"ribbon_{colour}.png", at, size, [heading(words, middle(size), name="title_text")],
-                 insets=(76, 0, 76, 0), **fields)
+                 insets=(76, 0, 76, 0), **{"use": "read", **fields})
 
 
 def button(name, words, at, size=(220, 76), gold=False, look="blue", font_size=None, children=(), **fields):

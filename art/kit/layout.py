@@ -26,6 +26,11 @@ def flatten(widgets):
     return [widgets] if isinstance(widgets, dict) else [widget for item in widgets for widget in flatten(item)]
 
 
+def read(fields):
+    """Texts, bars and controls are what the player reads or touches, unless they say otherwise (`use=None`)."""
+    return {"use": "read", **fields}
+
+
 def widget(kind, name, at, size=None, children=(), **fields):
     """`children` may hold lists of widgets too; they are drawn in the order given."""
     return {"class": kind, **fields_of(dict(name=name, position=at, size=size, **fields,
@@ -43,23 +48,23 @@ def image(name, picture, at, size=None, children=(), **fields):
 
 def picture_button(name, normal, at, size=None, children=(), **fields):
     """Takes `pressed`, `disabled`, `insets` and a `title`."""
-    return widget("Button", name, at, size, children, normal=normal, **fields)
+    return widget("Button", name, at, size, children, normal=normal, **read(fields))
 
 
 def text(name, words, at, font_size, **fields):
-    return widget("Text", name, at, text=words, font_size=font_size, **fields)
+    return widget("Text", name, at, text=words, font_size=font_size, **read(fields))
 
 
 def bitmap_text(name, words, at, font, **fields):
-    return widget("BitmapText", name, at, text=words, font=font, **fields)
+    return widget("BitmapText", name, at, text=words, font=font, **read(fields))
 
 
 def loading_bar(name, picture, at, size=None, **fields):
-    return widget("LoadingBar", name, at, size, picture=picture, **fields)
+    return widget("LoadingBar", name, at, size, picture=picture, **read(fields))
 
 
 def picture_check_box(name, off, on, at, **fields):
-    return widget("CheckBox", name, at, off=off, on=on, **fields)
+    return widget("CheckBox", name, at, off=off, on=on, **read(fields))
 
 
 def scroll_view(name, at, size, inner_size, children=(), **fields):

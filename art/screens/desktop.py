@@ -31,4 +31,4 @@ def exit_dialog(out):
         label("", "Your progress is saved.", (320, 494), 22, QUIET),
         button("btn_exit", "EXIT", (205, 400), (200, 76)),
         button("btn_stay", "KEEP FLYING", (425, 400), (220, 76), gold=True, font_size=25),
-    ], fill=(0, 0, 0, 180)))
+    ], fill=(0, 0, 0, 180), use="hides"))

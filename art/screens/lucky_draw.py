@@ -159,4 +159,4 @@ def layouts(out):
         image("", "soft_glow.png", (320, 500), (1500, 1500), color=INK),
         image("rays", "sunburst.png", (320, 480), (700, 700), **look),
         heading("Tap or click to continue", (320, 226), 26, CYAN),
-    ], touch=False, fill=(6, 10, 24, 130)), timelines={"shine": turning})
+    ], touch=False, fill=(6, 10, 24, 130), use="hides"), timelines={"shine": turning})

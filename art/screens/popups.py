@@ -104,7 +104,7 @@ def skills():
     """The rows keep to the foot of the screen; on a tall one the squadron rises from behind the window."""
     x, foot = WIDTH / 2 - ROOT_OFFSET, BACK_BUTTON[1] - ROOT_OFFSET
     return screen([
-        image("", "ui/select_main_bg.jpg", (-ROOT_OFFSET, -ROOT_OFFSET), anchor=(0, 0)),
+        image("", "ui/select_main_bg.jpg", (-ROOT_OFFSET, -ROOT_OFFSET), anchor=(0, 0), use="hides"),
         image("", "skill_squadron.png", (x, 712), pin="top"),
         popup("pop_main_bg", "SKILLS", (x, 455), (630, 910)),
         label("", "Skills serve every plane you own", (x, 854), 20, QUIET),
@@ -185,7 +185,7 @@ def login_reward():
         last_day_cell(*DAYS[-1]),
         button("btn_get", "CLAIM", (320, 160), (280, 80), gold=True),
         claimed,
-    ], fill=(0, 0, 0, 180))
+    ], fill=(0, 0, 0, 180), use="hides")
 
 
 def switch_row(name, sign, words, y):

@@ -26,7 +26,7 @@ def speech_box(text_name, speaker, colour, at, words_left, drop=40, children=(),
                  anchor=(.5 - 125 / SPEECH[0], .5 + drop / SPEECH[1]))
     backing = glass("", (BOX[0] / 2, BOX[1] / 2), BOX, z=-1)  # a second pane, so that nothing shows through the words
     name = label("", speaker, (words_left, 144), 20, colour, "left")
-    return glass("bg", at, BOX, [backing, name, words, children], **fields)
+    return glass("bg", at, BOX, [backing, name, words, children], use="read", **fields)
 
 
 @recipe
@@ -34,11 +34,11 @@ def story(out):
     write_layout(out, "PopUI_Story.ExportJson", screen([
         panel("root_up", (0, 520), (640, 240), [
             speech_box("stroy_text", "COMMANDER VEGA", CYAN, (415, 100), 54, drop=30),
-            image("touxiang", "portrait_vega.png", (119, 117), PORTRAIT),
+            image("touxiang", "portrait_vega.png", (119, 117), PORTRAIT, use="read"),
         ]),
         panel("root_down", (0, 240), (640, 240), [
             speech_box("story_text", "ROOK", GOLD, (225, 100), 44),
-            image("touxiang", "portrait_rook.png", (521, 117), PORTRAIT),
+            image("touxiang", "portrait_rook.png", (521, 117), PORTRAIT, use="read"),
         ]),
         label("hint", "Tap or click to continue", (320, 190), 22, WHITE, outline=INK, visible=False),
     ], touch=False), shared=over_battle.SHEETS)
@@ -51,7 +51,7 @@ def tutorial(out):
     write_layout(out, "PopUI_Guide.ExportJson", screen([
         speech_box("stroy_text", "COMMANDER VEGA", CYAN, (40 + BOX[0] / 2, GUIDE_Y), 54, children=[hint],
                    anchor=((40 + BOX[0] / 2 - 210) / BOX[0], .5)),
-        image("touxiang", "portrait_vega.png", (-40 + PORTRAIT[0] / 2, GUIDE_Y + 17), PORTRAIT,
+        image("touxiang", "portrait_vega.png", (-40 + PORTRAIT[0] / 2, GUIDE_Y + 17), PORTRAIT, use="read",
               anchor=((-40 + PORTRAIT[0] / 2 - 20) / PORTRAIT[0], .5)),
     ], pin="bottom", touch=False), shared=over_battle.SHEETS)
 

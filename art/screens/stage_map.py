@@ -101,11 +101,11 @@ def pictures(out):
 
 
 def leg(k):
-    """The way on from a stage. The trail lights it once the stage is cleared."""
+    """The way on from a stage. The trail lights it once the stage is cleared. It is not read: messages may cover it."""
     (x, y), (u, v) = ROUTE[k:k + 2]
     place = dict(at=((x + u) / 2, (y + v) / 2), size=(dist((x, y), (u, v)), LANE[1]),
                  rotation=-degrees(atan2(v - y, u - x)))
-    return [loading_bar(f"pro_{k + 1}", "select_lane.png", **place),
+    return [loading_bar(f"pro_{k + 1}", "select_lane.png", use=None, **place),
             image(f"trail_{k + 1}", "select_trail.png", visible=False, **place)]
 
 

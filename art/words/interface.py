@@ -20,6 +20,12 @@ TUTORIAL = {
     35: "[Expedition] is open: one endless flight. How far can you get?",
 }
 
+# Instead, for a player who comes back to a part whose gift is already hers.
+TUTORIAL_AGAIN = {
+    -1: "Good to see you again, pilot. Let's carry on. [Tap or click] to go on.",
+    6: "[Boosts] help you for one battle. You have my kit, so this one is on me.",
+}
+
 # The result screen's advice, each in three parts of which the middle one is highlighted.
 TIPS = {
     "text_win_1": ("You have ", "%d gold", ": level up!"),

@@ -7,7 +7,7 @@ from PIL import ImageFont
 from interface.typeface import typeface_file
 from kit.package import recipe
 from kit.palette import GOLD, rgb
-from words.interface import PLAIN, PLANE_PROPERTIES, TIPS, TUTORIAL
+from words.interface import PLAIN, PLANE_PROPERTIES, TIPS, TUTORIAL, TUTORIAL_AGAIN
 from words.story import STAGES, TALKS
 
 MARK_COLOURS = {"[": GOLD, "{": rgb("ff6b6b")}
@@ -55,13 +55,15 @@ def rich(text):
 @recipe
 def strings(out):
     story = [line for stage in STAGES for line in stage]
-    check_fit([(text, SPEECH_BOX) for text in (*story, *TALKS.values(), *TUTORIAL.values())]
+    check_fit([(text, SPEECH_BOX) for text in (*story, *TALKS.values(), *TUTORIAL.values(),
+                                                         *TUTORIAL_AGAIN.values())]
               + [("".join(parts).replace("%d", LARGEST_GOLD), TIP_BOX) for parts in TIPS.values()]
               + [(text, PROPERTY_BOX) for text in PLANE_PROPERTIES])
     out.plist("fonts/strings.xml", {
         **{f"story_{i}": rich(line) if i < RICH_STORY_LINES else line for i, line in enumerate(story)},
         **{"talk_%d_%d_%d" % moment: text for moment, text in TALKS.items()},
         **{f"guide_{step}": rich(text) for step, text in TUTORIAL.items()},
+        **{f"guide_{step}_again": rich(text) for step, text in TUTORIAL_AGAIN.items()},
         **{f"{tip}_{i}": part for tip, parts in TIPS.items() for i, part in enumerate(parts, 1)},
         **{f"planeproperty_{plane}": text for plane, text in enumerate(PLANE_PROPERTIES)},
         **PLAIN})

@@ -4,7 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
-#include <future>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -16,6 +16,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
+#include "engine/base/WholeFile.h"
 #include "engine/base/Workers.h"
 
 namespace engine {
@@ -35,12 +36,23 @@ std::mutex& loadingLock() {
     return lock;
 }
 
+// The decoders play a file that was cut short up to its cut, and say nothing.
+bool isWholeSound(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    if (isWholeFile(path, bytes)) return true;
+    SDL_SetError("cut short or damaged");
+    return false;
+}
+
 Music readMusic(const char* path) {
+    if (!isWholeSound(path)) return nullptr;
     Mix_Music* music = mixer().loadMusic(path);
     return music ? Music(music, mixer().freeMusic) : nullptr;
 }
 
 Effect readEffect(const char* path) {
+    if (!isWholeSound(path)) return nullptr;
     const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> decoded(mixer().loadWAV(path), freeChunk);
     return decoded ? std::make_shared<const StoredEffect>(*decoded) : nullptr;
 }
@@ -130,7 +142,7 @@ struct Audio::Device {
     // The effects, with those that the preloading has decoded put among them: it waits for the preloading to end.
     Shelf<const StoredEffect>& effects() {
         if (preloading.valid()) {
-            for (auto& [file, effect] : preloading.get()) shelvedEffects.put(file, std::move(effect));
+            for (auto& [file, effect] : preloading.take()) shelvedEffects.put(file, std::move(effect));
         }
         return shelvedEffects;
     }
@@ -145,7 +157,11 @@ struct Audio::Device {
     std::string musicFile;
     bool musicLoops = false;
     std::set<std::string> preloadingFiles;
-    std::future<Decoded> preloading;  // last, so that it is waited for before the rest goes
+    // Taken as the device closes: what it decodes needs the output open.
+    Pending<Decoded> preloading;
+    ~Device() {
+        if (preloading.valid()) preloading.take();
+    }
 };
 
 Audio::Audio() = default;
@@ -197,7 +213,7 @@ void Audio::preloadEffects(const std::string& folder) {
     _device->preloadingFiles.clear();
     for (const auto& [file, path] : paths) _device->preloadingFiles.insert(file);
     // A file that fails is left for the main thread to try again and report.
-    _device->preloading = startWorker([paths = std::move(paths)] {
+    _device->preloading = workers().start([paths = std::move(paths)] {
         Decoded decoded;
         for (const auto& [file, path] : paths) {
             std::scoped_lock lock(loadingLock());

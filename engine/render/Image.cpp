@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/base/Library.h"
+#include "engine/base/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -58,12 +59,24 @@ public:
     bool read(void* to, std::size_t size) {
         _stream.next_out = static_cast<Bytef*>(to);
         _stream.avail_out = static_cast<uInt>(size);
-        const int status = inflate(&_stream, Z_SYNC_FLUSH);
-        return (status == Z_OK || status == Z_STREAM_END) && _stream.avail_out == 0;
+        _status = inflate(&_stream, Z_SYNC_FLUSH);
+        return (_status == Z_OK || _status == Z_STREAM_END) && _stream.avail_out == 0;
+    }
+    // Whether the stream has come to its end, checksum and all: one that was cut short may still hold every pixel.
+    bool ended() {
+        if (_status == Z_OK) {
+            char beyond;
+            _stream.next_out = reinterpret_cast<Bytef*>(&beyond);
+            _stream.avail_out = 1;
+            _status = inflate(&_stream, Z_FINISH);
+            if (_stream.avail_out == 0) return false;  // more pixels than the picture has
+        }
+        return _status == Z_STREAM_END;
     }
 
 private:
     z_stream _stream{};
+    int _status = Z_OK;
 };
 
 }  // namespace
@@ -82,9 +95,12 @@ std::optional<Image> decodeImage(std::string_view bytes) {
     if (!library) return std::nullopt;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return std::nullopt;
-    const Surface decoded(library->isPNG(source)   ? library->loadPNG(source)
-                          : library->isJPG(source) ? library->loadJPG(source)
-                                                   : nullptr,
+    // The decoders pad a picture that was cut short with grey, and say nothing.
+    const bool png = library->isPNG(source), jpeg = !png && library->isJPG(source);
+    const bool whole = png ? isWholePng(bytes) : jpeg && isWholeJpeg(bytes);
+    const Surface decoded(!whole ? nullptr
+                          : png  ? library->loadPNG(source)
+                                 : library->loadJPG(source),
                           SDL_FreeSurface);
     SDL_RWclose(source);
     auto image = decoded ? blankImage(decoded->w, decoded->h) : std::nullopt;
@@ -110,7 +126,7 @@ std::optional<Image> decodeCompressedPvr(std::string_view bytes) {
         return std::nullopt;
     }
     auto image = blankImage(header.width, header.height);
-    if (!image || !inflater.read(image->pixels.data(), image->pixels.size())) return std::nullopt;
+    if (!image || !inflater.read(image->pixels.data(), image->pixels.size()) || !inflater.ended()) return std::nullopt;
     return image;
 }
 

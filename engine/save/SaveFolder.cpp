@@ -136,7 +136,8 @@ SaveFolder::Claim SaveFolder::claim() {
         ::close(handle);
         return Claim::Taken;
     }
-    // A log that cannot be read would leave its commits out; an index, the file itself.
+    // Each of the save's files that is there has to open: a log that does not would drop its commits from the read,
+    // and a save or a copy that does not would be taken for a damaged one and set aside.
     const fs::path file = _folder / kFileName;
     for (const fs::path& each : {file, withSuffix(file, "-wal"), withSuffix(file, "-shm"), _folder / kBackupName}) {
         if (auto why = whyUnreadable(each)) {

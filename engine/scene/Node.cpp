@@ -89,6 +89,23 @@ void Node::keepStandIn(Node* standIn, std::string_view name) {
     service<StandIns>().holder->addChild(standIn);
 }
 
+Rect Node::getUseBox() const {
+    return transformedBox(getWorldTransform(), _useBox.value_or(_content));
+}
+
+std::vector<Rect> boxesInUse(Node& scene) {
+    std::vector<Rect> boxes;
+    scene.forEachInDrawingOrder([&boxes](Node& node) {
+        if (node.getUse() == Node::Use::Unstated || !node.isVisibleInTree() || node.getDisplayedOpacity() == 0) return;
+        if (node.getUse() == Node::Use::HidesBeneath) {
+            boxes.clear();
+        } else {
+            boxes.push_back(node.getUseBox());
+        }
+    });
+    return boxes;
+}
+
 void Node::forEachInDrawingOrder(const std::function<void(Node&)>& visitor) {
     auto child = _children.begin();
     for (; child != _children.end() && (*child)->_zOrder < 0; ++child) (*child)->forEachInDrawingOrder(visitor);

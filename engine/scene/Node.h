@@ -2,6 +2,7 @@
 // Its actions, timers and listeners run only while it is in the running scene, and end with it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,6 +127,24 @@ public:
     // Draws the node and its visible descendants.
     void visit(Renderer& renderer, const Mat4& parentTransform);
 
+    // ---- Use: what a screen states of what it shows, for what is laid over the running scene, such as the window's
+    // messages, to keep clear of (`boxesInUse`).
+
+    enum class Use : std::uint8_t {
+        Unstated,
+        Read,          // the player reads or touches it
+        HidesBeneath,  // while it shows, all that is drawn before it is out of use, as beneath a popup's dimming
+    };
+    void setUse(Use use) { _use = use; }
+    // Read over a box of the node's own space rather than over its content, as a model that has no size of its own.
+    void setUse(Use use, const Rect& box) {
+        _use = use;
+        _useBox = box;
+    }
+    Use getUse() const { return _use; }
+    // In the world, where the use was stated over it.
+    Rect getUseBox() const;
+
     // ---- Time. What is started during a step first advances in the next.
 
     void run(const Action& action) { _agenda.addAction(action); }
@@ -211,10 +230,16 @@ private:
     bool _cascading = false;
     bool _visible = true;
     bool _running = false;
+    Use _use = Use::Unstated;
+    std::optional<Rect> _useBox;
 
     Agenda _agenda{*this};
     std::shared_ptr<Listening<TouchListener>> _touchListening;
     std::shared_ptr<Listening<KeyListener>> _keyListening;
 };
+
+// Where what the scene's visible nodes state that the player reads or touches lies, in the world, less what a later
+// node hides beneath it.
+std::vector<Rect> boxesInUse(Node& scene);
 
 }  // namespace engine

@@ -69,6 +69,7 @@ Widget* Widget::clone() const {
     copy->setOpacity(getOpacity());
     copy->setVisible(isVisible());
     copy->setTouchEnabled(_touchEnabled);
+    copy->setUse(getUse());
     copy->setEnabled(_enabled);
     for (const RefPtr<Node>& child : getChildren()) {
         if (const auto* widget = dynamic_cast<const Widget*>(child.get())) copy->addChild(widget->clone());

@@ -114,6 +114,9 @@ void applyProperties(Widget& widget, const Value& description, std::string_view 
     widget.setOpacity(opacityOf(entry["opacity"]));
     widget.setVisible(entry["visible"].asBool(true));
     widget.setTouchEnabled(entry["touch"].asBool(widget.isTouchEnabled()));
+    const std::string& use = entry["use"].asString();
+    if (use == "read") widget.setUse(Node::Use::Read);
+    if (use == "hides") widget.setUse(Node::Use::HidesBeneath);
 }
 
 }  // namespace engine

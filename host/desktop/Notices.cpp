@@ -3,14 +3,10 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/base/Placement.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CheckBox.h"
-#include "engine/ui/ImageView.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/NineSlice.h"
-#include "engine/ui/ProgressBar.h"
 #include "services/GameGUIReader.h"
 
 using namespace engine;
@@ -19,9 +15,7 @@ namespace {
 
 constexpr std::string_view kToastsName = "toasts", kExitDialogName = "exit_dialog";
 constexpr std::size_t kMostToasts = 3;
-// The stack of toasts starts above the rows of buttons that the screens keep along their bottom edge, in the middle,
-// and moves up, and aside, in these steps until it hides nothing in use.
-constexpr float kLowest = 128, kStep = 4, kMargin = 4, kGap = 6;
+constexpr float kGap = 6;
 constexpr int kMoving = 2;
 constexpr float kLookAgain = 0.25f;  // seconds
 
@@ -40,97 +34,14 @@ Rect worldBox(const Node& node) {
     return transformedBox(node.getWorldTransform(), node.getContentRect());
 }
 
-bool coversTheScreen(const Node& node) {
-    const Rect box = worldBox(node);
-    return box.contains({0, 0}) && box.contains(visibleSize());
-}
-
-const Picture* pictureOf(const Node& node) {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return &sprite->getPicture();
-    if (const auto* image = dynamic_cast<const ImageView*>(&node)) return &image->getPicture();
-    return nullptr;
-}
-
-bool isPicture(const Node& node) {
-    return pictureOf(node) != nullptr;
-}
-
-bool isDimming(const Node& node) {
-    return dynamic_cast<const ColorLayer*>(&node) && node.getDisplayedOpacity() >= 100 && coversTheScreen(node);
-}
-
-// A picture that hides all beneath it; a glow that spreads over the screen lets it through.
-bool isBackdrop(const Node& node) {
-    const Picture* picture = pictureOf(node);
-    return picture && picture->texture && picture->texture->isOpaque() && node.getDisplayedOpacity() == 255 &&
-           coversTheScreen(node);
-}
-
-bool isControl(const Node& node) {
-    return dynamic_cast<const Button*>(&node) || dynamic_cast<const CheckBox*>(&node) ||
-           dynamic_cast<const MenuItem*>(&node);
-}
-
-bool isReading(const Node& node) {
-    return dynamic_cast<const TextSource*>(&node) || dynamic_cast<const LoadingBar*>(&node) ||
-           dynamic_cast<const ProgressBar*>(&node);
-}
-
-// A text or a bar is read together with the plate that it is written on.
-Rect textBox(const Node& node) {
-    const Node* plate = node.getParent();
-    return plate && isPicture(*plate) && !coversTheScreen(*plate) ? worldBox(*plate) : worldBox(node);
-}
-
-// What the player can see and use: texts, bars and controls, and the whole of a popup or lesson laid over a dimming,
-// less a glow that it spreads over all the screen.
-// What lies under a later dimming or backdrop is out of use, as whatever is over it holds the touches.
+// What the running scene's screens state that the player reads or touches.
 std::vector<Rect> inUse() {
-    std::vector<Rect> boxes;
     Scene* scene = director().getRunningScene();
-    if (!scene) return boxes;
-    bool overADimming = false;
-    scene->forEachInDrawingOrder([&](Node& node) {
-        if (!node.isVisibleInTree() || node.getDisplayedOpacity() == 0) return;
-        if (node.getContentSize().x <= 0 || node.getContentSize().y <= 0) return;
-        if (isDimming(node) || isBackdrop(node)) {
-            boxes.clear();
-            overADimming = isDimming(node);
-        } else if (isControl(node)) {
-            boxes.push_back(worldBox(node));
-        } else if (isReading(node)) {
-            boxes.push_back(textBox(node));
-        } else if (overADimming && isPicture(node) && !coversTheScreen(node)) {
-            boxes.push_back(worldBox(node));
-        }
-    });
-    return boxes;
+    return scene ? boxesInUse(*scene) : std::vector<Rect>{};
 }
 
-// A text, a bar or a control partly hidden is as good as hidden.
-std::size_t hiddenCount(const Rect& stack, const std::vector<Rect>& boxes) {
-    return std::ranges::count_if(boxes, [&stack](const Rect& box) { return box.overlaps(stack); });
-}
-
-// Where the stack's bottom left goes: the lowest place, and the nearest to the middle, that hides nothing in use.
-// Where there is none, the one that hides the fewest: over the title of a list rather than over one of its rows,
-// over a button rather than over the counts along the top of the hub.
 Vec2 placeFor(Vec2 stackSize) {
-    const std::vector<Rect> boxes = inUse();
-    const Vec2 screen = visibleSize();
-    const float middle = (screen.x - stackSize.x) / 2, highest = std::max(kLowest, screen.y - kMargin - stackSize.y);
-    Vec2 best{middle, highest};
-    std::size_t fewest = boxes.size() + 1;
-    for (float y = kLowest; y <= highest && fewest > 0; y += kStep) {
-        for (float aside = 0; aside <= middle - kMargin && fewest > 0; aside += kStep) {
-            for (const float x : {middle - aside, middle + aside}) {
-                const std::size_t hidden = hiddenCount({{x, y}, stackSize}, boxes);
-                if (hidden < fewest) best = {x, y}, fewest = hidden;
-                if (hidden == 0) break;
-            }
-        }
-    }
-    return best;
+    return placeToasts(stackSize, {{0, 0}, visibleSize()}, inUse()).origin;
 }
 
 // The newest toast lies at the foot of the stack, the earlier ones above it, all centred on one line. Those that
@@ -159,8 +70,9 @@ void layOut(Node& list, const Node* appearing) {
 void keepClear(Node& list) {
     if (list.getChildren().empty()) return;
     const std::vector<Rect> boxes = inUse();
-    const bool hides = std::ranges::any_of(
-        list.getChildren(), [&boxes](const RefPtr<Node>& toast) { return hiddenCount(worldBox(*toast), boxes) > 0; });
+    const bool hides = std::ranges::any_of(list.getChildren(), [&boxes](const RefPtr<Node>& toast) {
+        return std::ranges::any_of(boxes, [&toast](const Rect& box) { return intersects(worldBox(*toast), box); });
+    });
     if (hides) layOut(list, nullptr);
 }
 
@@ -175,6 +87,29 @@ Node& toasts() {
 }
 
 }  // namespace
+
+Rect placeToasts(Vec2 stackSize, const Rect& screen, std::span<const Rect> inUse) {
+    // Units: from the screen's edges, between places tried, and kept free about what is in use where there is room.
+    constexpr float kMargin = 4, kStep = 4, kClearance = 8;
+    const float middle = screen.origin.x + (screen.size.x - stackSize.x) / 2;
+    std::vector<Rect> places;
+    for (float y = screen.origin.y + kMargin; y + stackSize.y <= screen.end().y - kMargin; y += kStep) {
+        for (float aside = 0; middle - aside >= screen.origin.x + kMargin; aside += kStep) {
+            places.push_back({{middle - aside, y}, stackSize});
+            if (aside > 0) places.push_back({{middle + aside, y}, stackSize});
+        }
+    }
+    // A stack taller than the screen, or as wide: from the foot, in the middle.
+    if (places.empty()) return {{middle, screen.origin.y + kMargin}, stackSize};
+    std::vector<Rect> spaced;
+    for (const Rect& box : inUse) spaced.push_back({box.origin - kClearance, box.size + 2 * kClearance});
+    const Rect* clear = &places[leastCovering(places, screen, spaced)];
+    // Wedged in where it hides nothing but has no room about it, rather than over something.
+    const auto hides = [&inUse](const Rect& place) {
+        return std::ranges::any_of(inUse, [&place](const Rect& box) { return intersects(place, box); });
+    };
+    return hides(*clear) ? places[leastCovering(places, screen, inUse)] : *clear;
+}
 
 void showToast(const std::string& text) {
     Node& list = toasts();

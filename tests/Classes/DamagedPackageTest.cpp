@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-enum class Damage { Emptied, CutInHalf, Garbled, Removed };
+enum class Damage { Emptied, CutInHalf, EndCutOff, Garbled, Removed };
 
 // Bytes overwritten in the middle of a garbled file, with a fixed generator so that every run damages alike.
 constexpr std::size_t kGarbledBytes = 64;
@@ -24,6 +24,7 @@ std::string damaged(std::string bytes, Damage damage) {
     switch (damage) {
         case Damage::Emptied: return {};
         case Damage::CutInHalf: return bytes.substr(0, bytes.size() / 2);
+        case Damage::EndCutOff: return bytes.substr(0, bytes.size() - std::min<std::size_t>(bytes.size(), 16));
         case Damage::Garbled: {
             std::mt19937 noise(7);
             const std::size_t from = bytes.size() / 2;
@@ -38,9 +39,24 @@ std::string damaged(std::string bytes, Damage damage) {
 }
 
 std::string nameOf(Damage damage) {
-    constexpr const char* kNames[] = {"Emptied", "CutInHalf", "Garbled", "Removed"};
+    constexpr const char* kNames[] = {"Emptied", "CutInHalf", "EndCutOff", "Garbled", "Removed"};
     return kNames[static_cast<int>(damage)];
 }
+
+// Where a damaged file is read, and what a player does there.
+enum class Route {
+    Title,
+    Hub,
+    LoginReward,
+    HoursAway,
+    Skills,
+    Missions,
+    Settings,
+    LuckyDraw,
+    StageMap,
+    Battle,
+    Tutorial
+};
 
 // A copy of the package, made once for the process and damaged one file at a time.
 class DamagedPackage : public FromHubTest {
@@ -120,62 +136,6 @@ protected:
         EXPECT_TRUE(atRest()) << "it shows" << shown;
     }
 
-    static constexpr int kStepsBetweenLooks = 10;
-    static inline ScratchFolder* copy = nullptr;
-    int stepsTaken = 0;
-    std::set<std::string> seen;
-    std::string damagedFile, wholeBytes;
-};
-
-// Where each layout is read, and what a player does there.
-enum class Route {
-    Title,
-    Hub,
-    LoginReward,
-    HoursAway,
-    Skills,
-    Missions,
-    Settings,
-    LuckyDraw,
-    StageMap,
-    Battle,
-    Tutorial
-};
-
-struct Layout {
-    const char* file;
-    Route route;
-    // What the player comes to: the screen that reads the file, or the one beneath a popup that cannot open.
-    const char* reaches;
-};
-
-constexpr Layout kLayouts[] = {
-    {"animations/OpenTitleAnimation.ExportJson", Route::Title, "MainMenuScene"},
-    {"main_ui_btns.ExportJson", Route::Hub, "MainLayer"},
-    {"main_ui_gold.ExportJson", Route::Hub, "MainLayer"},
-    {"main_ui_exp.ExportJson", Route::Hub, "MainLayer"},
-    {"main_ui_plane.ExportJson", Route::Hub, "MainLayer"},
-    {"PopUI_Reward.ExportJson", Route::LoginReward, "MainLayer"},
-    {"PopUI_BackReward.ExportJson", Route::HoursAway, "MainLayer"},
-    {"PopUI_Update.ExportJson", Route::Skills, "MainLayer"},
-    {"PopUI_Mission.ExportJson", Route::Missions, "MainLayer"},
-    {"PopUI_Setting.ExportJson", Route::Settings, "MainLayer"},
-    {"PopUI_LuckyDraw.ExportJson", Route::LuckyDraw, "MainLayer"},
-    {"PopUI_LuckyResult.ExportJson", Route::LuckyDraw, "LuckyDrawPopLayer"},
-    // The map leads into the stage it selects, with or without its board, its buttons or its stages.
-    {"PopUI_MianSelect.ExportJson", Route::StageMap, "StartCountDownLayer"},
-    {"PopUI_Select_Info.ExportJson", Route::StageMap, "StartCountDownLayer"},
-    {"PopUI_Select_Btns.ExportJson", Route::StageMap, "StartCountDownLayer"},
-    {"PopUI_Story.ExportJson", Route::StageMap, "StartCountDownLayer"},
-    {"PopUI_Game_Start.ExportJson", Route::Battle, "ScoreLayer"},
-    {"PopUI_Pause.ExportJson", Route::Battle, "ScoreLayer"},
-    {"PopUI_Reborn.ExportJson", Route::Battle, "ScoreLayer"},
-    {"PopUI_Win.ExportJson", Route::Battle, "ScoreLayer"},
-    {"PopUI_Guide.ExportJson", Route::Tutorial, "GuideLayer"},
-};
-
-class DamagedLayout : public DamagedPackage, public testing::WithParamInterface<std::tuple<Layout, Damage>> {
-protected:
     void play(Route route) {
         switch (route) {
             case Route::Title: return launchCopyToHub();
@@ -201,7 +161,6 @@ protected:
         }
     }
 
-private:
     void useHub() {
         give(item::kGold, 100'000);
         launchCopyToHub();
@@ -265,7 +224,47 @@ private:
         }
         EXPECT_GT(step(), first);
     }
+
+    static constexpr int kStepsBetweenLooks = 10;
+    static inline ScratchFolder* copy = nullptr;
+    int stepsTaken = 0;
+    std::set<std::string> seen;
+    std::string damagedFile, wholeBytes;
 };
+
+struct Layout {
+    const char* file;
+    Route route;
+    // What the player comes to: the screen that reads the file, or the one beneath a popup that cannot open.
+    const char* reaches;
+};
+
+constexpr Layout kLayouts[] = {
+    {"animations/OpenTitleAnimation.ExportJson", Route::Title, "MainMenuScene"},
+    {"main_ui_btns.ExportJson", Route::Hub, "MainLayer"},
+    {"main_ui_gold.ExportJson", Route::Hub, "MainLayer"},
+    {"main_ui_exp.ExportJson", Route::Hub, "MainLayer"},
+    {"main_ui_plane.ExportJson", Route::Hub, "MainLayer"},
+    {"PopUI_Reward.ExportJson", Route::LoginReward, "MainLayer"},
+    {"PopUI_BackReward.ExportJson", Route::HoursAway, "MainLayer"},
+    {"PopUI_Update.ExportJson", Route::Skills, "MainLayer"},
+    {"PopUI_Mission.ExportJson", Route::Missions, "MainLayer"},
+    {"PopUI_Setting.ExportJson", Route::Settings, "MainLayer"},
+    {"PopUI_LuckyDraw.ExportJson", Route::LuckyDraw, "MainLayer"},
+    {"PopUI_LuckyResult.ExportJson", Route::LuckyDraw, "LuckyDrawPopLayer"},
+    // The map leads into the stage it selects, with or without its board, its buttons or its stages.
+    {"PopUI_MianSelect.ExportJson", Route::StageMap, "StartCountDownLayer"},
+    {"PopUI_Select_Info.ExportJson", Route::StageMap, "StartCountDownLayer"},
+    {"PopUI_Select_Btns.ExportJson", Route::StageMap, "StartCountDownLayer"},
+    {"PopUI_Story.ExportJson", Route::StageMap, "StartCountDownLayer"},
+    {"PopUI_Game_Start.ExportJson", Route::Battle, "ScoreLayer"},
+    {"PopUI_Pause.ExportJson", Route::Battle, "ScoreLayer"},
+    {"PopUI_Reborn.ExportJson", Route::Battle, "ScoreLayer"},
+    {"PopUI_Win.ExportJson", Route::Battle, "ScoreLayer"},
+    {"PopUI_Guide.ExportJson", Route::Tutorial, "GuideLayer"},
+};
+
+class DamagedLayout : public DamagedPackage, public testing::WithParamInterface<std::tuple<Layout, Damage>> {};
 
 TEST_P(DamagedLayout, IsReportedAndItsScreenGoesOnWithoutIt) {
     const auto [layout, how] = GetParam();
@@ -291,6 +290,44 @@ INSTANTIATE_TEST_SUITE_P(, DamagedLayout,
                              name = name.substr(name.rfind('/') + 1);
                              name = name.substr(0, name.find('.'));
                              std::erase(name, '_');
+                             return name + nameOf(std::get<Damage>(info.param));
+                         });
+
+// A picture or sound cut short is refused, where its decoder would have padded it with grey or ended it early, and
+// reported; the screen goes on without it.
+struct Medium {
+    const char* file;
+    Route route;
+};
+
+constexpr Medium kMedia[] = {
+    {"ui/main_menu_bg.jpg", Route::Title},     {"mainLayerBg.jpg", Route::Hub},
+    {"sounds/game_bg.ogg", Route::Hub},        {"effect/loading.pvr.ccz", Route::Battle},
+    {"sounds/missileBoom.mp3", Route::Battle}, {"result.png", Route::Battle},
+};
+
+class DamagedMedium : public DamagedPackage, public testing::WithParamInterface<std::tuple<Medium, Damage>> {};
+
+TEST_P(DamagedMedium, IsRefusedReportedAndTheScreenGoesOnWithoutIt) {
+    const auto [medium, how] = GetParam();
+    damage(medium.file, how);
+    play(medium.route);
+    if (medium.route == Route::Battle) {
+        ASSERT_TRUE(until("ScoreLayer", 1));
+        tap("btn_plane");
+        wait(2);
+    }
+    expectReported();
+    expectWayBack();
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedMedium,
+                         testing::Combine(testing::ValuesIn(kMedia),
+                                          testing::Values(Damage::Emptied, Damage::CutInHalf, Damage::EndCutOff)),
+                         [](const auto& info) {
+                             std::string name = std::get<Medium>(info.param).file;
+                             name = name.substr(name.rfind('/') + 1);
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                              return name + nameOf(std::get<Damage>(info.param));
                          });
 

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Assets.h"
+#include "engine/base/WholeFile.h"
 #include "engine/model/Model.h"
 #include "engine/model/ModelCache.h"
 #include "engine/particle/ParticleSystem.h"
@@ -93,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Node& stage = *director().getRunningScene();
 
     readPvr(bytes);
+    for (const char* kind : {".png", ".jpg", ".ogg", ".mp3"}) isWholeFile(kind, bytes);
     addModels(stage);
     addFromDocument(stage, parsePropertyList(bytes), "input.xml");
     addFromDocument(stage, parseJson(bytes), "input");

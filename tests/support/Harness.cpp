@@ -1,5 +1,7 @@
 #include "support/Harness.h"
 
+#include <fmt/core.h>
+
 #include <ctime>
 #include <stdexcept>
 
@@ -20,8 +22,7 @@ Harness::Harness(std::filesystem::path saveFolder, Vec2 windowSize, bool smoothE
     setAllocatorPolicy();  // as the desktop game does
     JavaHost::install(this);
     setClock("2027-03-01T10:00:00");
-    TWTime::setClock(
-        [this] { return _clockStart + std::chrono::microseconds(_clockSteps * 1'000'000 / kStepsPerSecond); });
+    TWTime::setClock([this] { return clockReading(); });
 }
 
 Harness::~Harness() {
@@ -29,14 +30,53 @@ Harness::~Harness() {
     TWTime::setClock({});
 }
 
+namespace {
+
+using Clock = std::chrono::system_clock;
+
+// A moment of the clock's range in UTC, as the error gives it.
+std::string utcText(Clock::time_point moment) {
+    const std::time_t seconds = Clock::to_time_t(moment);
+    std::tm fields{};
+    gmtime_r(&seconds, &fields);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &fields);
+    return text;
+}
+
+// The game reads the time as a point of the system clock, which counts nanoseconds in 64 bits: some 292 years
+// either side of 1970.
+bool clockHolds(std::time_t moment) {
+    using std::chrono::seconds;
+    const auto earliest = std::chrono::ceil<seconds>(Clock::time_point::min().time_since_epoch()).count();
+    const auto latest = std::chrono::floor<seconds>(Clock::time_point::max().time_since_epoch()).count();
+    return moment >= earliest && moment <= latest;
+}
+
+}  // namespace
+
 void Harness::setClock(std::string_view localTime) {
     const std::string text(localTime);
     std::tm fields{};
     const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &fields);
     if (!rest || *rest) throw std::runtime_error("not a time like 2027-03-01T10:00:00: " + text);
     fields.tm_isdst = -1;
-    _clockStart = std::chrono::system_clock::from_time_t(std::mktime(&fields));
+    fields.tm_wday = -1;  // which a time that cannot be had leaves as it is
+    const std::time_t seconds = std::mktime(&fields);
+    if (fields.tm_wday == -1 || !clockHolds(seconds)) {
+        throw std::runtime_error(fmt::format("the clock holds {} to {} (UTC) only: {}",
+                                             utcText(std::chrono::ceil<std::chrono::seconds>(Clock::time_point::min())),
+                                             utcText(Clock::time_point::max()), text));
+    }
+    _clockStart = Clock::from_time_t(seconds);
     _clockSteps = 0;
+}
+
+Clock::time_point Harness::clockReading() const {
+    // At the end of its range the clock stops rather than wrapping round.
+    const auto since = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::microseconds(_clockSteps * 1'000'000 / kStepsPerSecond));
+    return _clockStart <= Clock::time_point::max() - since ? _clockStart + since : Clock::time_point::max();
 }
 
 void Harness::openSave() {

@@ -16,7 +16,8 @@ public:
     explicit Harness(std::filesystem::path saveFolder, engine::Vec2 windowSize = {640, 960}, bool smoothEdges = false);
     ~Harness() override;
 
-    // Local time, as in 2027-03-01T10:00:00, which is also where it starts. Before launch or after.
+    // Local time, as in 2027-03-01T10:00:00, which is also where it starts. Before launch or after. A time that the
+    // game's clock cannot hold, some 292 years either side of 1970, is refused.
     void setClock(std::string_view localTime);
     void moveClock(std::chrono::seconds by) { _clockStart += by; }
     // `set` is for before launch: the game reads its settings once.
@@ -48,6 +49,7 @@ public:
 
 private:
     std::string callStatic(const JavaCall& call) override;
+    std::chrono::system_clock::time_point clockReading() const;
     void openSave();
     void startBattle(GameType type, int sceneId, int planeId);
 

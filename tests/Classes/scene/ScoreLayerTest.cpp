@@ -1,12 +1,12 @@
-#include <chrono>
-#include <thread>
 
 #include "OverlayTest.h"
 #include "data/UserDataManager.h"
 #include "scene/ResultRules.h"
+#include "services/ResMgr.h"
 #include "support/Kill.h"
 
 using namespace engine;
+using namespace testing;
 
 namespace {
 
@@ -63,16 +63,6 @@ protected:
         return held;
     }
 
-    // Steps at the pace of a window's frames, in which the other threads decode.
-    bool pacedUntil(const std::function<bool()>& condition, double seconds) {
-        return until(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(12));
-                return condition();
-            },
-            seconds);
-    }
-
     static std::string tipOn(std::string_view button) {
         return dynamic_cast<RichText&>(*find(button)->getChildren().back()).getText();
     }
@@ -108,6 +98,33 @@ TEST_P(ResultAtHeight, OneChestPaysWhatItShowsAndOnlyAFirstClearPaysItsBonus) {
         tap("btn_plane");
         ASSERT_TRUE(until("MainLayer", 0.5));
         EXPECT_EQ(gold(), goldBefore) << "the summary or the way out paid again";
+    }
+}
+
+TEST_P(ResultAtHeight, OnceAChestIsPickedItAloneLooksWonAndNothingAsksForAnotherPick) {
+    launchToHub();
+    for (const Vec2 picked : {kMiddleChest, Vec2(505, 495), Vec2(240, 645)}) {
+        SCOPED_TRACE(picked.x);
+        win(0, 0);
+        tap(picked);
+        wait(2.5);  // until the others have shown what they held
+        for (const char* prompt : {"text_1", "text_2", "btn_buy"}) EXPECT_FALSE(find(prompt)) << prompt;
+        EXPECT_TRUE(find("text_others"));
+        ASSERT_TRUE(find("won"));
+        EXPECT_NEAR(centreOf(*find("won")).x, picked.x, 20);
+
+        std::vector<int> faint, bright;
+        for (Node* chest : visibleNodes()) {
+            if (chest->getName() != "chest") continue;
+            const bool isPicked = std::abs(centreOf(*chest).x - picked.x) < 40 &&
+                                  std::abs(centreOf(*chest).y - picked.y) < 80;
+            (isPicked ? bright : faint).push_back(chest->getDisplayedOpacity());
+        }
+        EXPECT_THAT(bright, ElementsAre(255));
+        EXPECT_THAT(faint, AllOf(SizeIs(4), Each(Le(150)))) << "the others are what might have been";
+        wait(6);
+        tap("btn_plane");
+        ASSERT_TRUE(until("MainLayer", 0.5));
     }
 }
 
@@ -153,6 +170,9 @@ TEST_F(Result, OpeningAllPaysWhatItShowsFromTheFirstTimeOn) {
         tap("btn_buy");
         tap(kMiddleChest);
         wait(2);
+        EXPECT_FALSE(find(hint));
+        EXPECT_FALSE(find("btn_buy"));
+        EXPECT_TRUE(find("text_all")) << "that all five are won";
         Holdings expected = plusShownRewards(holdings());
         expected["update_icon_gold.png"] -= paidWithTheWin;
         EXPECT_EQ(expected["update_kill.png"], store::balance(item::kStrikeCharge) + 10);
@@ -204,6 +224,29 @@ TEST_F(Result, AfterOpeningAllTheAdviceReckonsWithTheGoldOfTheChests) {
     ASSERT_GT(gold(), 20000);
     EXPECT_THAT(tipOn("btn_1"), testing::HasSubstr(std::to_string(gold())));
     EXPECT_THAT(tipOn("btn_2"), testing::HasSubstr(std::to_string(gold())));
+}
+
+// A popup over the summary may spend the gold that the advice names, or leave nothing that it advises.
+TEST_F(Result, TheAdviceIsUpToDateAsTheSkillsPopupOverItCloses) {
+    give(item::kGold, 50000);
+    launchToHub();
+    win(0, 0);
+    tap(kMiddleChest);
+    wait(7);
+    const auto inSkills = [this](const char* button) {
+        tap("btn_skill");
+        wait(1.2);
+        tap(centreOf(*find("scroll_view")->child("item_1")->child(button)));
+        wait(1.2);
+        tap("pop_update_btn_back");
+        wait(0.5);
+    };
+    inSkills("btn_buy_gold");
+    EXPECT_THAT(tipOn("btn_1"), HasSubstr(std::to_string(gold())));
+    EXPECT_THAT(tipOn("btn_2"), HasSubstr(std::to_string(gold())));
+
+    inSkills("btn_buy_rmb");  // every skill at its top: none left to buy
+    EXPECT_THAT(tipOn("btn_2"), HasSubstr(ResMgr::getInstance()->getString("text_fail_3_2")));
 }
 
 TEST_F(Result, ANewPlayersChestsWaitForTheTutorial) {
@@ -306,7 +349,7 @@ TEST_F(Result, OpensAndLeavesWithoutAStepThatWaitsForAPicture) {
             beShotDown();
         }
         const int waited = textures().stats().decodesWaitedFor, late = textures().stats().lateReadBacks;
-        ASSERT_TRUE(pacedUntil([] { return find("ScoreLayer"); }, 10));
+        ASSERT_TRUE(until([] { return find("ScoreLayer"); }, 10));
         screenshot();
         if (won) tap(kMiddleChest);
         ASSERT_TRUE(until("btn_plane", 8));
@@ -316,7 +359,6 @@ TEST_F(Result, OpensAndLeavesWithoutAStepThatWaitsForAPicture) {
         tap("btn_plane");
         ASSERT_TRUE(until(
             [this] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(40));
                 screenshot();
                 return find("MainLayer") != nullptr;
             },
@@ -330,10 +372,8 @@ TEST_F(Result, OpensAndLeavesWithoutAStepThatWaitsForAPicture) {
 // not show make way before those of the screen it goes to come back, so that no step holds both, and no step waits for
 // a picture; going straight to the hub from over the map, none of the map's are read.
 TEST_F(Result, LeavesWithoutAStepThatWaitsAndReadsBackOnlyWhereItGoes) {
-    // At the pace of a slow window's frames, in which the other threads decode however busy the machine; what makes
-    // way depends on what the last frame drew.
+    // Each step is drawn: what makes way depends on what the last frame drew.
     const auto paced = [this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
         step();
         screenshot();
     };
@@ -386,7 +426,7 @@ TEST_F(Result, TheReviveReadsTheResultsPicturesOnlyAsItsCountEnds) {
         const std::size_t held = textures().residentBytes();
         beShotDown();
         const auto grown = [&] { return textures().residentBytes() > held; };
-        EXPECT_EQ(pacedUntil(grown, late ? 3 : 1), late);
+        EXPECT_EQ(until(grown, late ? 3 : 1), late);
         tap("btn_left");
         ASSERT_TRUE(until([] { return !find("RebornLayer"); }, 5));
         EXPECT_EQ(textures().residentBytes(), held);

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <filesystem>
 #include <set>
 
 #include "battle/HudLayer.h"
@@ -37,6 +38,11 @@ protected:
             ASSERT_LT(turn, 10000) << "stuck, with step " << stepShown();
             find<GuideLayer>() ? followTutorial() : playOn();
         }
+    }
+
+    static std::string spoken() {
+        const auto* speech = dynamic_cast<RichText*>(find("rich_text"));
+        return speech ? speech->getText() : "(none)";
     }
 
     void restart() {
@@ -92,7 +98,7 @@ private:
             user().getPassId() >= 12 && user().isUpdateGuideDone() && user().isRebornGuideDone();
         if (find("ScoreLayer")) {
             if (find("btn_buy")) return tap({145, 495});  // the first chest
-            if (until([] { return find<GuideLayer>() != nullptr; }, 3)) return;
+            if (until([] { return find<GuideLayer>() != nullptr; }, 3) || !find("btn_plane")) return;
             return tap("btn_plane");
         }
         if (find("SelectLayer")) return tap("btn_start");
@@ -227,6 +233,65 @@ TEST_P(TutorialMishaps, ATouchOutsideTheSpotlightOnlySavesTheStep) {
     EXPECT_EQ(stepShown(), 2);
     EXPECT_EQ(setting(saved::kLastGuideId), 2);
     EXPECT_EQ(find("PlaneUpdateLayer"), nullptr);
+}
+
+// The start plays again from its greeting when the game was closed before it ended, but what was given stays given.
+TEST_P(TutorialMishaps, AStartBrokenOffAfterItsGiftGivesItOnceAndGreetsAsOneWhoHasMetVega) {
+    struct Break {
+        int step;  // the game is closed with this one shown
+        bool giftIsHers;
+    };
+    std::string firstGreeting;
+    for (const auto [step, giftIsHers] : {Break{0, false}, Break{1, true}, Break{2, true}, Break{4, true}}) {
+        SCOPED_TRACE(step);
+        launchToHub();
+        playUntil([] { return stepShown() == -1; });  // after the login reward
+        if (firstGreeting.empty()) firstGreeting = spoken();
+        playUntil([step] { return stepShown() == step; });
+        wait(2);  // as the player reads it
+        const int gold = GameTest::gold(), packs = store::balance(item::kTycoonPack);
+
+        restart();
+        ASSERT_EQ(stepShown(), -1);
+        const std::string greeting = spoken();
+        EXPECT_EQ(greeting == firstGreeting, !giftIsHers) << greeting;
+        tap("rich_text");
+        wait(1);
+        EXPECT_EQ(find("btn_gift") != nullptr, !giftIsHers);
+        if (giftIsHers) {
+            EXPECT_EQ(stepShown(), 1);
+            EXPECT_EQ(GameTest::gold(), gold);
+            EXPECT_EQ(store::balance(item::kTycoonPack), packs);
+        }
+        playUntil([] { return user().isStartGuideDone(); });
+        EXPECT_EQ(store::balance(item::kAllPlanesPack), 1);
+        EXPECT_EQ(store::balance(item::kTycoonPack), 0);
+
+        expectNothingMissing();
+        close();
+        for (const auto& file : std::filesystem::directory_iterator(saveFolder.path())) {
+            std::filesystem::remove_all(file);
+        }
+    }
+}
+
+TEST_P(TutorialMishaps, AFirstBattleBrokenOffAfterTheBoostKitGivesItOnce) {
+    launchToHub();
+    playUntil([] { return stepShown() == 6; });
+    const std::string firstWords = spoken();
+    playUntil([] { return stepShown() == 9; });
+    const auto holdings = [] {
+        return std::vector{gold(), store::balance(item::kFullFireBoost), store::balance(item::kDoubleScoreBoost),
+                           store::balance(item::kSprintBoost)};
+    };
+    const auto withTheKit = holdings();
+
+    restart();
+    playUntil([] { return stepShown() == 6; });
+    EXPECT_NE(spoken(), firstWords);
+    playUntil([] { return stepShown() == 9; });
+    EXPECT_EQ(holdings(), withTheKit);
+    playUntil([] { return user().isItemGuideDone(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignHeight, TutorialMishaps, testing::Values(960));

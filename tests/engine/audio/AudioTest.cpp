@@ -15,6 +15,7 @@
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Voices.h"
 #include "engine/base/Assets.h"
+#include "support/ScratchFolder.h"
 
 using namespace engine;
 using testing::Contains;
@@ -293,14 +294,22 @@ TEST_F(AudioTest, EffectsDecodedBesideTheGamePlayAndAShutDownWaitsForThem) {
     EXPECT_TRUE(missingAssets().empty());
 }
 
-TEST_F(AudioTest, AMissingOrGarbledFileIsReportedAndPlaysNothing) {
-    for (const std::string file : {"sounds/absent.ogg", "fonts/strings.xml"}) {
+TEST_F(AudioTest, AMissingGarbledOrCutShortFileIsReportedAndPlaysNothing) {
+    ScratchFolder cut;
+    for (const char* file : {"sounds/game_bg.ogg", "sounds/missileBoom.mp3"}) {
+        const std::string whole = readAsset(file).value();
+        cut.write(file, std::string_view(whole).substr(0, whole.size() / 2));
+    }
+    setAssetFolders({cut.path(), builtAssetFolder()});
+    for (const std::string file :
+         {"sounds/absent.ogg", "fonts/strings.xml", "sounds/game_bg.ogg", "sounds/missileBoom.mp3"}) {
         player.playMusic(kMusic, true);
         player.playMusic(file, true);
         EXPECT_EQ(player.playEffect(file, true), 0u);
         EXPECT_FALSE(isSounding());
         EXPECT_THAT(missingAssets(), Contains(file));
     }
+    setAssetFolders({builtAssetFolder()});
 }
 
 TEST_F(AudioTest, WithoutADeviceItSaysWhyOnceAndStillTellsTheObserver) {

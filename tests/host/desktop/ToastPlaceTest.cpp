@@ -1,4 +1,6 @@
 #include "host/desktop/Notices.h"
+
+#include "engine/base/Placement.h"
 #include "scene/PlaneUpdateLayer.h"
 #include "support/FromHubTest.h"
 #include "support/GameTest.h"
@@ -6,6 +8,34 @@
 using namespace engine;
 
 namespace {
+
+TEST(ToastPlace, IsTheLowestNearestTheMiddleThatHidesNothingElseTheOneThatHidesFewest) {
+    const Rect screen{{0, 0}, {640, 960}};
+    const Vec2 stack{200, 50};
+    struct Case {
+        const char* what;
+        std::vector<Rect> inUse;
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        {"nothing in use: at the foot, in the middle", {}, {220, 4}},
+        {"above a row of buttons along the foot, with room about them", {{{0, 0}, {640, 128}}}, {220, 136}},
+        {"aside, the left first, of a button in the middle", {{{272, 0}, {96, 60}}}, {64, 4}},
+        {"the right where the left is taken", {{{272, 0}, {96, 60}}, {{0, 0}, {272, 40}}}, {376, 4}},
+        {"between two texts, where it fits but has no room about it",
+         {{{0, 0}, {640, 300}}, {{0, 352}, {640, 608}}},
+         {220, 300}},
+        {"where everything is in use, over the fewest",
+         {{{0, 0}, {640, 960}}, {{0, 0}, {640, 500}}, {{0, 800}, {640, 160}}},
+         {220, 500}},
+    };
+    for (const auto& [what, inUse, expected] : cases) {
+        const Rect place = placeToasts(stack, screen, inUse);
+        EXPECT_EQ(place.origin, expected) << what;
+        EXPECT_EQ(place.size, stack) << what;
+    }
+    EXPECT_EQ(placeToasts({200, 2000}, screen, {}).origin, Vec2(220, 4)) << "taller than the screen";
+}
 
 // The game played as in the window, where the desktop host shows its toasts a step after it asks.
 class Toasts : public GameTest, public testing::WithParamInterface<float> {
