@@ -142,6 +142,7 @@ void ScoreLayer::revealAllChests() {
         addRewardGroup(*chestPanel, chestSlots[i], true, chestTouchRects[i].origin + offset)
             ->run(sequence(delay(0.5f), show(), rise()));
     }
+    chestPanel->child("text_all")->run(sequence(delay(0.5f), show()));
     run(sequence(delay(2.5f), call([this] { popBuyLayer(); })));
 }
 

@@ -11,7 +11,7 @@ from interface.style import BROWN, GOLD_LEAF, ICE, caption
 from interface.widgets import HEIGHT, WIDTH, button, divider, glass, heading, icon, label, middle, ribbon
 from kit.layout import bitmap_text, image, panel, pose, timeline, write_layout
 from kit.package import recipe
-from kit.palette import AMBER, CYAN, QUIET, RED, WHITE, rgb
+from kit.palette import AMBER, CYAN, GOLD, QUIET, RED, WHITE, rgb
 from kit.skeleton import NOTHING, Rig, key, still, track
 from screens.overlay_pictures import SHADE_INSETS
 
@@ -40,6 +40,7 @@ def chest_half():
         heading("Pick a chest, or take them all", (320, 308), 30, name="text_1"),
         heading("Pick a chest, or take them all again", (320, 308), 30, name="text_2", visible=False),
         heading("What the other chests held", (320, 308), 30, name="text_others", visible=False),
+        heading("All five are yours!", (320, 308), 30, GOLD, name="text_all", visible=False),
         button("btn_buy", "", (320, 218), (440, 100), gold=True, children=[
             icon("", "icon_tycoon_pack.png", (66, 54), 88),
             label("", "OPEN ALL FIVE", (256, 68), 32, BROWN), label("", "Every reward doubled", (256, 34), 22, BROWN)]),

@@ -1,11 +1,11 @@
 // What all the models of one file share, and the cache that reads each file once.
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/Workers.h"
 #include "engine/model/ModelFile.h"
 #include "engine/render/Texture.h"
 
@@ -15,8 +15,9 @@ struct SharedModel {
     explicit SharedModel(const ModelFile& file);
 
     std::vector<Joint> joints;
-    std::vector<RefPtr<Mesh>> meshes;  // one for each joint; null where it only carries others
-    RefPtr<Texture> texture;           // null for an .obj
+    // The parts' triangles, consecutive ones together as many as one call can draw, each from its first part.
+    std::vector<std::pair<int, std::unique_ptr<JointedMesh>>> meshes;
+    RefPtr<Texture> texture;  // null for an .obj
 };
 
 class ModelCache {
@@ -38,7 +39,7 @@ public:
 
 private:
     std::map<std::string, std::shared_ptr<const SharedModel>, std::less<>> _models;
-    std::map<std::string, std::future<std::optional<ModelFile>>, std::less<>> _readingAhead;
+    std::map<std::string, Pending<std::optional<ModelFile>>, std::less<>> _readingAhead;
     std::map<std::string, RefPtr<Texture>, std::less<>> _textures;
     std::vector<std::string> _read;
 };
