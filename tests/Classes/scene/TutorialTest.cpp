@@ -216,12 +216,15 @@ TEST_P(Tutorial, TheSpeechAndTheHandLeaveInViewWhatIsTaughtAndThePlane) {
         }
         ASSERT_TRUE(until([] { return GameLayer::getInstance() && GameLayer::getInstance()->getIsStart(); }, 10));
     };
+    // A tap for each charge, each once the skill is over and its button takes a touch again.
     const auto spendAll = [&](const char* button, const char* charge) {
-        for (int tries = 0; store::balance(charge) > 0 && tries < 6; ++tries) {
+        while (store::balance(charge) > 0) {
+            const auto* item = dynamic_cast<const MenuItem*>(find(button));
+            ASSERT_TRUE(item && until([item] { return item->isEnabled(); }, 10)) << "no " << button << " to tap";
+            const int before = store::balance(charge);
             tap(button);
-            if (store::balance(charge) > 0) wait(7);  // until the skill is over and its button takes a touch again
+            ASSERT_EQ(store::balance(charge), before - 1);
         }
-        ASSERT_EQ(store::balance(charge), 0);
     };
     const auto lowerLeft = [&] {
         const Node* plane = Player::getInstance();
