@@ -23,8 +23,9 @@ bool RebornLayer::init() {
     showBalances(item::kReviveCount, item::kSuperReviveCount);
     // The count running out opens the result in that very step, so its pictures are read as the last number shows.
     // Not before: most players revive, and those pictures would lie on top of the whole battle while the offer waits.
+    // Nor after a revive, as the offer fades: they were set aside then.
     every(0, [this](float) {
-        if (countDown < 1) ScoreLayer::preparePictures(LoadingScene::isExpedition());
+        if (countDown < 1 && !isConcluded()) ScoreLayer::preparePictures(LoadingScene::isExpedition());
     });
 
     if (!LoadingScene::isExpedition() && !UserDataManager::sharedUserDataManager()->isRebornGuideDone()) {

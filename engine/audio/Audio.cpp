@@ -5,7 +5,6 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <map>
 #include <mutex>
 #include <set>
@@ -143,7 +142,7 @@ struct Audio::Device {
     // The effects, with those that the preloading has decoded put among them: it waits for the preloading to end.
     Shelf<const StoredEffect>& effects() {
         if (preloading.valid()) {
-            for (auto& [file, effect] : preloading.get()) shelvedEffects.put(file, std::move(effect));
+            for (auto& [file, effect] : preloading.take()) shelvedEffects.put(file, std::move(effect));
         }
         return shelvedEffects;
     }
@@ -158,7 +157,11 @@ struct Audio::Device {
     std::string musicFile;
     bool musicLoops = false;
     std::set<std::string> preloadingFiles;
-    std::future<Decoded> preloading;  // last, so that it is waited for before the rest goes
+    // Taken as the device closes: what it decodes needs the output open.
+    Pending<Decoded> preloading;
+    ~Device() {
+        if (preloading.valid()) preloading.take();
+    }
 };
 
 Audio::Audio() = default;
@@ -210,7 +213,7 @@ void Audio::preloadEffects(const std::string& folder) {
     _device->preloadingFiles.clear();
     for (const auto& [file, path] : paths) _device->preloadingFiles.insert(file);
     // A file that fails is left for the main thread to try again and report.
-    _device->preloading = startWorker([paths = std::move(paths)] {
+    _device->preloading = workers().start([paths = std::move(paths)] {
         Decoded decoded;
         for (const auto& [file, path] : paths) {
             std::scoped_lock lock(loadingLock());

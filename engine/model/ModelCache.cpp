@@ -47,7 +47,7 @@ std::shared_ptr<const SharedModel> ModelCache::load(std::string_view file) {
     }
     std::optional<ModelFile> content;
     if (const auto ahead = _readingAhead.find(file); ahead != _readingAhead.end()) {
-        content = ahead->second.get();
+        content = ahead->second.take();
         _readingAhead.erase(ahead);
         if (!content) reportMissing(file, "malformed");
     } else {
@@ -62,8 +62,8 @@ std::shared_ptr<const SharedModel> ModelCache::load(std::string_view file) {
 void ModelCache::readAhead(const std::string& file) {
     if (_models.contains(file) || _readingAhead.contains(file)) return;
     // The file is read here, where a missing one is reported, and only parsed on the other thread.
-    _readingAhead[file] =
-        startWorker([parse = parserOf(file), bytes = readAsset(file)] { return bytes ? parse(*bytes) : std::nullopt; });
+    _readingAhead[file] = workers().start(
+        [parse = parserOf(file), bytes = readAsset(file)] { return bytes ? parse(*bytes) : std::nullopt; });
 }
 
 Texture* ModelCache::loadTexture(std::string_view file) {

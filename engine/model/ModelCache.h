@@ -1,11 +1,11 @@
 // What all the models of one file share, and the cache that reads each file once.
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/Workers.h"
 #include "engine/model/ModelFile.h"
 #include "engine/render/Texture.h"
 
@@ -38,7 +38,7 @@ public:
 
 private:
     std::map<std::string, std::shared_ptr<const SharedModel>, std::less<>> _models;
-    std::map<std::string, std::future<std::optional<ModelFile>>, std::less<>> _readingAhead;
+    std::map<std::string, Pending<std::optional<ModelFile>>, std::less<>> _readingAhead;
     std::map<std::string, RefPtr<Texture>, std::less<>> _textures;
     std::vector<std::string> _read;
 };

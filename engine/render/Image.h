@@ -1,6 +1,7 @@
 // Pixels in memory, and the decoders for the package's picture files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -16,6 +17,11 @@ struct Image {
 
     void premultiply();
 };
+
+// What a decoded picture holds on its way to the driver, for the worker pool's budget.
+inline std::size_t bytesHeldBy(const std::optional<Image>& image) {
+    return image ? image->pixels.size() : 0;
+}
 
 // A PNG or a JPEG, with its alpha as it is in the file.
 std::optional<Image> decodeImage(std::string_view bytes);

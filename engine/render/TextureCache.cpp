@@ -1,11 +1,10 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Service.h"
-#include "engine/base/Workers.h"
+#include "engine/base/Tunables.h"
 
 namespace engine {
 
@@ -36,7 +35,7 @@ Texture* TextureCache::take(std::string_view file) {
 void TextureCache::readAhead(const std::string& file) {
     if (_textures.contains(file) || _readingAhead.contains(file)) return;
     // The file is read here, where a missing one is reported, and only decoded on the other thread.
-    _readingAhead[file] = startWorker(
+    _readingAhead[file] = workers().start(
         [file, bytes = readAsset(file)] { return bytes ? decodePremultiplied(file, *bytes) : std::nullopt; });
 }
 
@@ -45,32 +44,29 @@ bool TextureCache::prepare(const std::string& file) {
         Texture* texture = cached->second;
         if (!texture || !texture->isSetAside()) return true;
         queueReadBack(texture);
-        startReadingBack();
         return false;
     }
     const auto ahead = _readingAhead.find(file);
     if (ahead == _readingAhead.end()) {
         // A screen asks for all of its pictures in one step, and a step takes up only one: decoded all at once, each
         // copy would wait for its turn on top of everything resident, the screen that is leaving's too.
-        constexpr std::size_t kReadAheadAtOnce = 2;
-        if (_readingAhead.size() < kReadAheadAtOnce) readAhead(file);
+        if (_readingAhead.size() < tunables::kReadAheadAtOnce) readAhead(file);
         return false;
     }
-    if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready || _uploadedThisStep > 0)
-        return false;
+    if (!ahead->second.isReady() || _uploadedThisStep > 0) return false;
     // It counts into the set of the screen that asks for it, which need not be the running one yet.
     if (const Texture* texture = take(file)) _uploadedThisStep += texture->bytes();
     return true;
 }
 
-std::optional<Image> TextureCache::readHere(std::string_view file, Texture::Reader read) {
+std::optional<Image> TextureCache::readHere(std::string_view file) {
     ++_stats.decodesWaitedFor;
-    return read ? read(file) : readPremultiplied(file);
+    return readPremultiplied(file);
 }
 
-std::optional<Image> TextureCache::await(std::future<std::optional<Image>>& image) {
-    if (image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) ++_stats.decodesWaitedFor;
-    return image.get();
+std::optional<Image> TextureCache::await(Pending<std::optional<Image>>& image) {
+    if (!image.isReady()) ++_stats.decodesWaitedFor;
+    return image.take();
 }
 
 void TextureCache::adopt(std::string_view file, Texture* texture, Texture::Reader read) {
@@ -132,7 +128,7 @@ TextureCache::Stats TextureCache::stats() const {
     Stats stats = _stats;
     stats.picturesReadAhead = _readingAhead.size();
     for (const ReadBack& next : _readingBack) {
-        if (next.image.valid()) stats.bytesOnTheirWay += next.texture->bytes();
+        if (next.image.isStarted()) stats.bytesOnTheirWay += next.texture->bytes();
     }
     return stats;
 }

@@ -3,12 +3,12 @@
 
 #include <deque>
 #include <functional>
-#include <future>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/base/Workers.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -90,19 +90,18 @@ private:
     using Below = std::pair<std::set<const Texture*>, std::set<const Texture*>>;
     struct ReadBack {
         RefPtr<Texture> texture;
-        std::future<std::optional<Image>> image;  // started for the first few in line only
+        Pending<std::optional<Image>> image;
     };
 
     // The pictures by file, and apart from them the textures adopted, by the file that they were made from: a
     // model's texture may come from a file of the same name as a picture.
     std::map<std::string, RefPtr<Texture>, std::less<>> _textures, _adopted;
-    std::map<std::string, std::future<std::optional<Image>>, std::less<>> _readingAhead;
+    std::map<std::string, Pending<std::optional<Image>>, std::less<>> _readingAhead;
     std::set<const Texture*> _used;
     // Drawn in the frame being drawn, or, between frames, in the last one.
     std::set<const Texture*> _drawn;
     std::vector<Below> _below;  // from the bottom
     std::deque<ReadBack> _readingBack;
-    std::vector<std::future<std::optional<Image>>> _droppedReads;  // until their decoding ends
     Stats _stats;
     // The pixels of the pictures decoded on other threads that this step has taken up, whose upload and survey take
     // some milliseconds for a big one.
@@ -111,8 +110,8 @@ private:
     // Each texture, pictures and adopted, with its pixels or not.
     void forEachTexture(const std::function<void(Texture*)>& visit) const;
     // Each counts into the decodes waited for when it holds up the caller.
-    std::optional<Image> readHere(std::string_view file, Texture::Reader read = nullptr);
-    std::optional<Image> await(std::future<std::optional<Image>>& image);
+    std::optional<Image> readHere(std::string_view file);
+    std::optional<Image> await(Pending<std::optional<Image>>& image);
     // Decodes a picture that is not cached, or takes it up from its reading ahead, and caches it.
     Texture* take(std::string_view file);
     void note(Texture* texture);
@@ -121,11 +120,10 @@ private:
     void setAsideAll(const std::function<bool(const Texture*)>& makesWay);
     void finishReadingBack(Texture* texture);
     // Decodes its file again on a worker, as it was first read.
-    static std::future<std::optional<Image>> readAgainBeside(const Texture& texture);
+    static Pending<std::optional<Image>> readAgainBeside(const Texture& texture);
     std::deque<ReadBack>::iterator findReadBack(const Texture* texture);
     bool isReadingBack(const Texture* texture) const;
     void queueReadBack(Texture* texture);
-    void startReadingBack();
     bool readBackShown(const Below& below);
 };
 

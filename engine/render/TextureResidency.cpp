@@ -2,9 +2,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <chrono>
 
-#include "engine/base/Workers.h"
+#include "engine/base/Tunables.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -21,9 +20,8 @@ namespace {
 // the finish would only stall it.
 void letDriverFree() {
     if (!renderer().rendersInSoftware()) return;
-    constexpr int kBatchesToRenew = 16;
     glFinish();
-    for (int batch = 0; batch < kBatchesToRenew; ++batch) {
+    for (int batch = 0; batch < tunables::kDriverBatchesToRenew; ++batch) {
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();
     }
@@ -77,50 +75,39 @@ void TextureCache::setAsideAll(const std::function<bool(const Texture*)>& makesW
 
 void TextureCache::endSet() {
     if (_below.empty()) return;
-    auto [used, shown] = std::move(_below.back());
+    // Named sets rather than structured bindings, which clang before 16 does not let a lambda capture.
+    std::set<const Texture*> shown = std::move(_below.back().second);
+    _used = std::move(_below.back().first);
     _below.pop_back();
-    _used = std::move(used);
     setAsideAll([this](const Texture* texture) { return !_used.contains(texture); });
     // What the screen beneath showed as it was covered is drawn again at once. Decoding is most of the wait, and the
     // files are read side by side; only the driver must be called from here. Reading back all the rest at once would
     // hold up that frame as long again, and the pixels of every picture on the way to the driver at the same time.
-    std::vector<std::pair<Texture*, std::future<std::optional<Image>>>> reads;
+    std::vector<std::pair<Texture*, Pending<std::optional<Image>>>> reads;
     std::vector<Texture*> onTheirWay;  // since the screen above paused
     // What was still waiting for its turn to be decoded is read with the rest.
     std::erase_if(_readingBack,
-                  [&](const ReadBack& next) { return !next.image.valid() && shown.contains(next.texture); });
+                  [&](const ReadBack& next) { return !next.image.isStarted() && shown.contains(next.texture); });
+    std::vector<Texture*> later;  // queued behind the reads that the next frame waits for
     forEachTexture([&](Texture* texture) {
         if (!texture->isSetAside() || !_used.contains(texture)) return;
         if (!shown.contains(texture)) {
-            queueReadBack(texture);
+            later.push_back(texture);
         } else if (isReadingBack(texture)) {
             onTheirWay.push_back(texture);
         } else {
             reads.emplace_back(texture, readAgainBeside(*texture));
         }
     });
+    for (Texture* texture : later) queueReadBack(texture);
     for (auto& [texture, read] : reads) texture->restore(await(read));
     for (Texture* texture : onTheirWay) finishReadingBack(texture);
-    startReadingBack();
 }
 
 void TextureCache::endSets() {
     // Only the bottom set's pictures are read back: what the screens between held goes with them.
     if (_below.size() > 1) _below.erase(_below.begin() + 1, _below.end());
     endSet();
-}
-
-// A few are decoded ahead of their turn, so that a step seldom waits for one. Each decoded copy is held until its
-// turn, on top of all that is resident, so only so many bytes of them are on their way at once: small pictures come
-// several at a time, a large one alone.
-void TextureCache::startReadingBack() {
-    constexpr std::size_t kReadAheadBytes = 4 << 20;
-    std::size_t bytes = 0;
-    for (ReadBack& readBack : _readingBack) {
-        bytes += readBack.texture->bytes();
-        if (bytes > kReadAheadBytes && &readBack != &_readingBack.front()) break;
-        if (!readBack.image.valid()) readBack.image = readAgainBeside(*readBack.texture);
-    }
 }
 
 bool TextureCache::readBackBeneath() {
@@ -132,7 +119,8 @@ bool TextureCache::readBackBottom() {
 }
 
 bool TextureCache::readBackShown(const Below& below) {
-    const auto& [used, shown] = below;
+    const std::set<const Texture*>& used = below.first;
+    const std::set<const Texture*>& shown = below.second;
     std::vector<Texture*> toRead;
     forEachTexture([&](Texture* texture) {
         if (texture->isSetAside() && used.contains(texture) && shown.contains(texture)) toRead.push_back(texture);
@@ -140,14 +128,15 @@ bool TextureCache::readBackShown(const Below& below) {
     // The largest first, so that the last decoded copy, held on top of all the others read back, is a small one.
     std::ranges::stable_sort(toRead, std::greater{}, &Texture::bytes);
     for (Texture* texture : toRead) queueReadBack(texture);
-    startReadingBack();
     return toRead.empty();
 }
 
-std::future<std::optional<Image>> TextureCache::readAgainBeside(const Texture& texture) {
-    // The worker gets copies: a texture is the main thread's alone.
-    return startWorker(
-        [file = texture._file, read = texture._read] { return read ? read(file) : readPremultiplied(file); });
+Pending<std::optional<Image>> TextureCache::readAgainBeside(const Texture& texture) {
+    // The worker gets copies: a texture is the main thread's alone. What it will hold is known, so the pool's budget
+    // lets only so many be decoded ahead of their turn, each copy held on top of all that is resident.
+    return workers().start(
+        [file = texture._file, read = texture._read] { return read ? read(file) : readPremultiplied(file); },
+        texture.bytes());
 }
 
 std::deque<TextureCache::ReadBack>::iterator TextureCache::findReadBack(const Texture* texture) {
@@ -158,23 +147,19 @@ bool TextureCache::isReadingBack(const Texture* texture) const {
     return std::ranges::any_of(_readingBack, [&](const ReadBack& next) { return next.texture == texture; });
 }
 
+// Decoded in the order queued, a few ahead of their turn, so that a step seldom waits for one.
 void TextureCache::queueReadBack(Texture* texture) {
-    if (!isReadingBack(texture)) _readingBack.push_back({texture, {}});
+    if (!isReadingBack(texture)) _readingBack.push_back({texture, readAgainBeside(*texture)});
 }
 
 void TextureCache::readBackNext() {
     // Only a picture already decoded is taken up, so that no step waits for one, and small ones several at a time.
-    constexpr std::size_t kUploadsAStep = 4 << 20;
     _uploadedThisStep = 0;
-    std::erase_if(_droppedReads, [](const auto& image) {
-        return image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    startReadingBack();
     while (!_readingBack.empty()) {
         const auto& [texture, image] = _readingBack.front();
         const std::size_t bytes = texture->bytes();
-        if (!image.valid() || image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        if (_uploadedThisStep > 0 && _uploadedThisStep + bytes > kUploadsAStep) return;
+        if (!image.isReady()) return;
+        if (_uploadedThisStep > 0 && _uploadedThisStep + bytes > tunables::kUploadBytesAStep) return;
         finishReadingBack(texture);
         _uploadedThisStep += bytes;
     }
@@ -186,20 +171,16 @@ void TextureCache::finishReadingBack(Texture* texture) {
         ++_stats.decodesWaitedFor;
         return texture->restore();
     }
-    const auto image = next->image.valid() ? await(next->image) : readHere(texture->_file, texture->_read);
+    const auto image = await(next->image);
     _readingBack.erase(next);
     texture->restore(image);
-    startReadingBack();
 }
 
 void TextureCache::putAside(Texture* texture) {
-    // A picture on its way back is dropped from the line; its decoding is let end on its own, since waiting for it
-    // here holds up the step.
+    // A picture on its way back is dropped from the line; its decoding, if under way, ends on its own, since waiting
+    // for it here holds up the step.
     const auto dropped = findReadBack(texture);
-    if (dropped != _readingBack.end()) {
-        if (dropped->image.valid()) _droppedReads.push_back(std::move(dropped->image));
-        _readingBack.erase(dropped);
-    }
+    if (dropped != _readingBack.end()) _readingBack.erase(dropped);
     texture->setAside();
 }
 

@@ -2,7 +2,6 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
-#include <future>
 #include <iostream>
 
 #include "GameApp.h"
@@ -21,8 +20,8 @@ using namespace engine;
 
 namespace {
 
-void setIcon(Window& window, std::future<std::optional<Image>> decoding) {
-    auto icon = decoding.get();
+void setIcon(Window& window, Pending<std::optional<Image>> decoding) {
+    auto icon = decoding.take();
     if (!icon) return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
                                                               icon->width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -69,7 +68,7 @@ SDL_Rect startVideoOnADisplay() {
     return usable;
 }
 
-void openWindow(const SDL_Rect& usable, std::future<std::optional<Image>> icon) {
+void openWindow(const SDL_Rect& usable, Pending<std::optional<Image>> icon) {
     auto window = Window::open("Skyrend", windowSizeFor({usable.w, usable.h}));
     SDL_SetWindowMinimumSize(window->handle(), 160, 240);
     setIcon(*window, std::move(icon));
@@ -100,7 +99,7 @@ void play() {
     // What the title first shows, and the icon, are decoded while the window opens. The video is started before
     // any other thread runs, as its reading of the keyboard's tables is slower in a program of many threads.
     appInit();
-    auto icon = startWorker([bytes = readAsset("icon.png").value_or("")] { return decodeImage(bytes); });
+    auto icon = workers().start([bytes = readAsset("icon.png").value_or("")] { return decodeImage(bytes); });
     openWindow(usable, std::move(icon));
     Application::current()->onStartUp();
     runEventLoop();

@@ -1,11 +1,9 @@
 // Loading a battle, its backdrop, and leaving it.
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <ranges>
 #include <set>
 #include <stdexcept>
-#include <thread>
 
 #include "BattleTest.h"
 #include "battle/Boss.h"
@@ -24,13 +22,6 @@ using namespace testing;
 namespace {
 
 using BattleEntry = BattleTest;
-
-// Pictures given back come back as other threads decode them, which takes time on the wall clock too, and more of it
-// on a busy machine.
-bool decodedWhileStepping(const std::function<bool()>& done) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    return done();
-}
 
 TEST_F(BattleEntry, LoadsAStepAFrameAndStartsPlayAfterTheCountDown) {
     launch();
@@ -106,8 +97,7 @@ protected:
             reached(Phase::Left, battle);
             screenshot();
             // What the hub did not show comes back a picture a step.
-            settled =
-                until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == hubBytes; }); }, 30);
+            settled = until([&] { return textures().residentBytes() == hubBytes; }, 30);
             reached(Phase::Settled, battle);
         }
     }
@@ -173,7 +163,7 @@ TEST_F(BattleEntry, AModelsTextureMakesWayWithTheScreenThatShowsIt) {
         EXPECT_TRUE(hubPlane->isSetAside()) << battle;
         EXPECT_FALSE(flown->isSetAside()) << battle;
         director().popScene();
-        EXPECT_TRUE(until([&] { return decodedWhileStepping([&] { return !hubPlane->isSetAside(); }); }, 30));
+        EXPECT_TRUE(until([&] { return !hubPlane->isSetAside(); }, 30));
         screenshot();
     }
     EXPECT_EQ(textures().stats().lateReadBacks, lateBefore);
@@ -251,8 +241,7 @@ protected:
             if (child->getZOrder() < 0) sceneries.push_back(static_cast<const Sprite*>(child));
         }
         const Sprite* thirdScenery = sceneries.at(2);
-        reach(until([&] { return decodedWhileStepping([&] { return bool(thirdScenery->getPicture()); }); }, 30),
-              "the read-ahead of the third scenery");
+        reach(until([&] { return bool(thirdScenery->getPicture()); }, 30), "the read-ahead of the third scenery");
         hiddenChapter = thirdScenery->getPicture().texture;
         mapBytes = textures().residentBytes();
         mapBackdrop = textures().load("ui/select_main_bg.jpg");  // the largest picture that it shows
@@ -270,10 +259,8 @@ protected:
         heldWhileLoading = textures().resident();
         reach(until(
                   [&] {
-                      return decodedWhileStepping([&] {
-                          sceneryResident |= !hiddenChapter->isSetAside() || !shownChapter->isSetAside();
-                          return GameLayer::getInstance() && field().getIsStart();
-                      });
+                      sceneryResident |= !hiddenChapter->isSetAside() || !shownChapter->isSetAside();
+                      return GameLayer::getInstance() && field().getIsStart();
                   },
                   10),
               "the battle's start");
@@ -282,10 +269,8 @@ protected:
         lowHullFrame = textures().load("ui/blood_frame.png");  // held, not shown
     }
 
-    // Steps and their frames come at the pace of a slow window, in which the other threads decode however busy the
-    // machine; what makes way as the battle is left depends on what the last frame drew.
+    // Each step is drawn: what makes way as the battle is left depends on what the last frame drew.
     void pacedStep() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
         step();
         screenshot();
         heldBoth |= !lowHullFrame->isSetAside() && !mapBackdrop->isSetAside();
@@ -325,7 +310,7 @@ protected:
 
     bool mapSettles() {
         screenshot();
-        return until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == mapBytes; }); }, 30);
+        return until([&] { return textures().residentBytes() == mapBytes; }, 30);
     }
 
     const int lateBefore = textures().stats().lateReadBacks;
@@ -396,8 +381,7 @@ TEST_F(BattleOverTheStageMap, BackOnTheHubItsPicturesReturnAndTheMapsMakeWay) {
     ASSERT_TRUE(until("MainLayer", 1));
     EXPECT_FALSE(hubBackdrop->isSetAside());
     screenshot();
-    EXPECT_TRUE(
-        until([&] { return decodedWhileStepping([&] { return textures().residentBytes() == hubBytes; }); }, 30));
+    EXPECT_TRUE(until([&] { return textures().residentBytes() == hubBytes; }, 30));
     EXPECT_TRUE(shownChapter->isSetAside()) << "beneath the hub";
     EXPECT_EQ(textures().stats().lateReadBacks, lateBefore);
 }

@@ -1,5 +1,3 @@
-#include <chrono>
-#include <thread>
 
 #include "OverlayTest.h"
 #include "data/UserDataManager.h"
@@ -63,16 +61,6 @@ protected:
             for (auto& [icon, amount] : held) amount += frames().find(icon).rect.origin == shown ? count : 0;
         }
         return held;
-    }
-
-    // Steps at the pace of a window's frames, in which the other threads decode.
-    bool pacedUntil(const std::function<bool()>& condition, double seconds) {
-        return until(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(12));
-                return condition();
-            },
-            seconds);
     }
 
     static std::string tipOn(std::string_view button) {
@@ -361,7 +349,7 @@ TEST_F(Result, OpensAndLeavesWithoutAStepThatWaitsForAPicture) {
             beShotDown();
         }
         const int waited = textures().stats().decodesWaitedFor, late = textures().stats().lateReadBacks;
-        ASSERT_TRUE(pacedUntil([] { return find("ScoreLayer"); }, 10));
+        ASSERT_TRUE(until([] { return find("ScoreLayer"); }, 10));
         screenshot();
         if (won) tap(kMiddleChest);
         ASSERT_TRUE(until("btn_plane", 8));
@@ -371,7 +359,6 @@ TEST_F(Result, OpensAndLeavesWithoutAStepThatWaitsForAPicture) {
         tap("btn_plane");
         ASSERT_TRUE(until(
             [this] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(40));
                 screenshot();
                 return find("MainLayer") != nullptr;
             },
@@ -385,10 +372,8 @@ TEST_F(Result, OpensAndLeavesWithoutAStepThatWaitsForAPicture) {
 // not show make way before those of the screen it goes to come back, so that no step holds both, and no step waits for
 // a picture; going straight to the hub from over the map, none of the map's are read.
 TEST_F(Result, LeavesWithoutAStepThatWaitsAndReadsBackOnlyWhereItGoes) {
-    // At the pace of a slow window's frames, in which the other threads decode however busy the machine; what makes
-    // way depends on what the last frame drew.
+    // Each step is drawn: what makes way depends on what the last frame drew.
     const auto paced = [this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
         step();
         screenshot();
     };
@@ -441,7 +426,7 @@ TEST_F(Result, TheReviveReadsTheResultsPicturesOnlyAsItsCountEnds) {
         const std::size_t held = textures().residentBytes();
         beShotDown();
         const auto grown = [&] { return textures().residentBytes() > held; };
-        EXPECT_EQ(pacedUntil(grown, late ? 3 : 1), late);
+        EXPECT_EQ(until(grown, late ? 3 : 1), late);
         tap("btn_left");
         ASSERT_TRUE(until([] { return !find("RebornLayer"); }, 5));
         EXPECT_EQ(textures().residentBytes(), held);

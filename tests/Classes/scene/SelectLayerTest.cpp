@@ -141,9 +141,7 @@ TEST_P(StageMapAtHeight, HoldsOnlyTheSceneryNearItsViewAndHasItReadyAheadOfAFlin
     const float reach = chapters.front()->getContentSize().y / 2;
     const int waited = textures().stats().decodesWaitedFor, late = textures().stats().lateReadBacks;
     long mostHeld = 0;
-    // At the pace of a window's frames, in which the other threads decode.
     const auto paced = [&](const std::function<void()>& touchOrStep) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(12));
         touchOrStep();
         for (int chapter = 1; chapter <= 12; ++chapter) {
             const Sprite* scenery = chapters[chapter - 1];
@@ -174,11 +172,7 @@ TEST_P(StageMapAtHeight, HoldsOnlyTheSceneryNearItsViewAndHasItReadyAheadOfAFlin
 // threads, and the hub comes back once what it showed has been read back: no step waits for a picture either way, the
 // first time or after, and touches meanwhile start nothing.
 TEST_P(StageMapAtHeight, OpensAndClosesWithoutAStepThatWaitsForAPicture) {
-    // At the pace of a slow window's frames, in which the other threads decode, however busy the machine.
-    const auto paced = [this](const std::function<void()>& touchOrStep) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        touchOrStep();
-    };
+    const auto paced = [](const std::function<void()>& touchOrStep) { touchOrStep(); };
     const auto pacedTap = [&](Vec2 point) {
         paced([&] { down(point); });
         paced([&] { up(point); });

@@ -2,9 +2,7 @@
 
 #include <GLES2/gl2.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
@@ -145,7 +143,6 @@ TEST_F(Drawing, PicturesAScreenIsComingToAreDecodedBesideAFewAtATime) {
         for (const std::string& picture : pictures) all = textures().prepare(picture) && all;
         EXPECT_LE(textures().stats().picturesReadAhead, 2u);
         EXPECT_LE(textures().resident().size(), resident + 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // for the threads that decode them
         return all;
     };
     EXPECT_TRUE(until(ready, 2));
@@ -170,12 +167,7 @@ TEST_F(Drawing, APictureWhollyBesideTheScreenIsNotDrawnAndCanBeSetAsideWhileItIs
     screenshot();
     textures().endSet();
     EXPECT_TRUE(beside->isSetAside() && above->isSetAside()) << "read back a picture a step";
-    EXPECT_TRUE(until(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // for the threads that decode them
-            return !beside->isSetAside() && !above->isSetAside();
-        },
-        10));
+    EXPECT_TRUE(until([&] { return !beside->isSetAside() && !above->isSetAside(); }, 10));
     EXPECT_EQ(textures().stats().lateReadBacks, late);
 }
 

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <typeindex>
 
+#include "engine/base/Workers.h"
 #include "engine/scene/Application.h"
 
 using namespace engine;
@@ -65,8 +66,11 @@ void Rig::openWindow(Vec2 size, bool smoothEdges) {
     director().setWindow(Window::open("Skyrend", size, smoothEdges));
 }
 
+// What the step gave the worker pool is done before the next one, so that no test waits on the clock for a decode and
+// a run goes the same way on a busy machine.
 void Rig::step() {
     director().step();
+    engine::workers().drain();
 }
 
 void Rig::steps(int count) {
