@@ -145,4 +145,22 @@ TEST_F(Desktop, TheExitDialogIsModalAndEndsTheGameOnlyWhenToldTo) {
     EXPECT_TRUE(SDL_HasEvent(SDL_QUIT));
 }
 
+// Without its layout the dialog shows nothing and holds nothing back: it is reported, the game beneath takes the
+// touches, and the back key closes it as ever.
+TEST_F(Desktop, AnExitDialogWhoseLayoutIsDamagedIsReportedAndKeepsNothingFromTheGame) {
+    SDL_FlushEvent(SDL_QUIT);  // which an earlier test in the same process may have left
+    const std::string whole = readAsset("Desktop_Exit.ExportJson").value();
+    for (const std::string& damaged :
+         {std::string(), whole.substr(0, whole.size() / 2), std::string(64, '#') + whole}) {
+        assets.write("Desktop_Exit.ExportJson", damaged);
+        const int touchesBefore = touchesOnTheScene;
+        PlatBridge::showExitDialog();
+        tap({320, 480});
+        EXPECT_EQ(touchesOnTheScene, touchesBefore + 1);
+        EXPECT_TRUE(closeExitDialog());
+        EXPECT_FALSE(SDL_HasEvent(SDL_QUIT));
+        EXPECT_TRUE(missingAssets().contains("Desktop_Exit.ExportJson"));
+    }
+}
+
 }  // namespace
