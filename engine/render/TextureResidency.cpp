@@ -27,6 +27,10 @@ void TextureCache::letDriverFree() {
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();
     }
+    // Waited for too: a frame drawn while the clears are still at work takes a place of its own beyond them, which no
+    // later run of clears reaches, and what that frame drew stays with the driver until such a frame comes again (a
+    // whole battle's pictures, some 20 MB, from one battle to the next).
+    glFinish();
 }
 
 void TextureCache::setAside(std::string_view file) {
