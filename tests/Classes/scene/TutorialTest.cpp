@@ -4,13 +4,16 @@
 #include <map>
 #include <set>
 
+#include "battle/GameLayer.h"
 #include "battle/HudLayer.h"
 #include "battle/Player.h"
 #include "data/Catalogue.h"
 #include "data/UserDataManager.h"
 #include "engine/Ui.h"
 #include "engine/base/Placement.h"
+#include "engine/render/TextureCache.h"
 #include "scene/GuideLayer.h"
+#include "services/GameMenuItem.h"
 #include "services/ResMgr.h"
 #include "support/GameTest.h"
 #include "support/Kill.h"
@@ -231,6 +234,84 @@ TEST_P(Tutorial, TheSpeechAndTheHandLeaveInViewWhatIsTaughtAndThePlane) {
     launchToHub();
     playUntil(isDone);
     EXPECT_EQ(stepsSeen, kShownSteps);
+    lookAtEachNewStep = nullptr;
+
+    // Over a battle the same hand points at a skill's button once its charges are gone, under a word to get more. The
+    // two leave in view the buttons, their counts and the plane, however the plane flies.
+    const auto fly = [&] {
+        startStage(1);
+        if (until("offer_close", 4)) {
+            wait(1);
+            tap("offer_close");
+        }
+        ASSERT_TRUE(until([] { return GameLayer::getInstance() && GameLayer::getInstance()->getIsStart(); }, 10));
+    };
+    // A tap for each charge, each once the skill is over and its button takes a touch again.
+    const auto spendAll = [&](const char* button, const char* charge) {
+        while (store::balance(charge) > 0) {
+            const auto* item = dynamic_cast<const MenuItem*>(find(button));
+            ASSERT_TRUE(item && until([item] { return item->isEnabled(); }, 10)) << "no " << button << " to tap";
+            const int before = store::balance(charge);
+            tap(button);
+            ASSERT_EQ(store::balance(charge), before - 1);
+        }
+    };
+    const auto lowerLeft = [&] {
+        const Node* plane = Player::getInstance();
+        drag(plane->getWorldPosition(), {90, 80}, 20);
+    };
+    struct Tip {
+        const char* where;
+        std::function<void()> reach;
+    };
+    const Tip tips[] = {
+        {"the strike's tip, as its last charge is spent",
+         [&] {
+             fly();
+             spendAll("btn_skill_kill", item::kStrikeCharge);
+         }},
+        {"the shield's tip, as its last charge is spent", [&] { spendAll("btn_skill_protect", item::kShieldCharge); }},
+        {"both tips, as a battle opens with neither charge", fly},
+        {"the strike's tip, with the plane flown down to its button",
+         [&] {
+             give(item::kStrikeCharge, 1);
+             fly();
+             lowerLeft();
+             spendAll("btn_skill_kill", item::kStrikeCharge);
+         }},
+    };
+    for (const auto& [where, reach] : tips) {
+        SCOPED_TRACE(where);
+        setPilot(false);
+        reach();
+        if (HasFatalFailure()) return;
+        const HudLayer& hud = *HudLayer::getInstance();
+        for (int look = 0; look < 4; ++look) {
+            wait(0.5);
+            std::vector<std::pair<std::string, Rect>> kept{{"the strike button", box(*hud.getMenuKill())},
+                                                           {"the strike count", box(*hud.getLblKill())},
+                                                           {"the shield button", box(*hud.getMenuProtect())},
+                                                           {"the shield count", box(*hud.getLblProtect())}};
+            const Player& plane = *Player::getInstance();
+            kept.emplace_back("the plane", Rect{plane.getWorldPosition() - Vec2(65, 70), {130, 140}});
+            int hands = 0;
+            for (Node* node : visibleNodes()) {
+                const auto* sprite = dynamic_cast<const Sprite*>(node);
+                const bool isHand = sprite && sprite->getPicture().texture.get() == textures().load("ui/guide.png");
+                if (!isHand && node->getName() != "supply_tip") continue;
+                hands += isHand;
+                for (const auto& [thing, at] : kept) {
+                    EXPECT_FALSE(intersects(box(*node), at))
+                        << (isHand ? "the hand" : "the words") << " at " << node->getPosition().x << ", "
+                        << node->getPosition().y << " hides " << thing << " from " << at.origin.x << ", " << at.origin.y
+                        << " to " << at.end().x << ", " << at.end().y;
+                }
+            }
+            if (look == 0) {
+                EXPECT_GT(hands, 0) << "no hand shows";
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignHeight, Tutorial, testing::Values(960, 1386));
