@@ -1,5 +1,8 @@
 #include "battle/HudLayer.h"
 
+#include <array>
+#include <glm/common.hpp>
+
 #include "battle/BattleAssets.h"
 #include "battle/GameLayer.h"
 #include "battle/LoadingScene.h"
@@ -8,13 +11,13 @@
 #include "data/UserDataManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Notifications.h"
-#include "engine/model/ModelCache.h"
-#include "engine/scene/Application.h"
+#include "engine/base/Placement.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "scene/GiftIcon.h"
 #include "scene/GuideLayer.h"
 #include "scene/PauseLayer.h"
+#include "scene/PointingHand.h"
 #include "scene/RebornLayer.h"
 #include "scene/ScoreLayer.h"
 #include "scene/StartCountDownLayer.h"
@@ -30,6 +33,9 @@ namespace {
 constexpr int kMenuZ = 30;
 constexpr int kCountZ = 31;
 constexpr int kTipZ = 40;
+constexpr float kTipHandScale = 0.7f;  // the largest the supply tip's hand grows to as it pulses
+constexpr float kLookAgain = 0.25f;    // seconds, for a plane that flies under the supply tip
+constexpr float kSignGap = 2;          // between the supply tip's words and its hand
 constexpr int kBloodZ = 99;
 constexpr int kGuideZ = 200;
 constexpr int kBoostGuideStep = 6;
@@ -97,23 +103,6 @@ HudLayer::HudLayer() {
 HudLayer::~HudLayer() {
     if (instance == this) instance = nullptr;
     notifications().removeObservers(this);
-}
-
-void HudLayer::onExit() {
-    // The screen beneath gets its pictures back before it is drawn; on closing, nothing is drawn again. Going straight
-    // to the bottom screen, what the screens between held stays set aside.
-    const std::size_t beneath = director().getSceneCount();
-    if (beneath == 0) return;
-    if (beneath == 1) {
-        textures().endSets();
-    } else {
-        textures().endSet();
-    }
-    // The battle's models go once its nodes have; the next battle reads them again as it loads.
-    director().afterThisStep([] {
-        models().releaseUnused();
-        giveBackFreeMemory();
-    });
 }
 
 bool HudLayer::init() {
@@ -237,11 +226,34 @@ void HudLayer::showSupplyTips(SkillButtonId which) {
     const bool isKill = which == SkillButtonId::Kill;
     if (!isKill && which != SkillButtonId::Shield) return;
     if (std::exchange(isKill ? killTipShown : shieldTipShown, true)) return;
-    const float x = isKill ? 60 : visibleSize().x - 60;
-    put(*this, Sprite::create("text_supply.png"), {x, 145}, kCentre, kTipZ)->run(sequence(delay(5), removeSelf()));
-    Sprite* hand = put(*this, Sprite::create("ui/guide.png"), {x, 60}, GuideLayer::kFingertip, kTipZ);
-    hand->setScale(0.7f);
-    hand->run(sequence(repeat(sequence(scaleTo(0.3f, 0.7f), scaleTo(0.3f, 0.5f)), 8), removeSelf()));
+    // The tip leaves in view the button it points at and all that the battle's screen states is read or touched
+    // beneath it: the counts, the bars and the plane, which may fly under it.
+    const Node* button = isKill ? menuKill : menuProtect;
+    Sprite* sign = read(put(*this, Sprite::create("text_supply.png"), {}, {0.5f, 0}, kTipZ));
+    sign->setName("supply_tip");
+    sign->run(sequence(delay(5), removeSelf()));
+    Sprite* hand = addChild(pointing_hand::create(), kTipZ);
+    hand->setScale(kTipHandScale);
+    hand->run(sequence(repeat(sequence(scaleTo(0.3f, kTipHandScale), scaleTo(0.3f, 0.5f)), 8), removeSelf()));
+    const auto lay = [this, button, sign, hand] {
+        std::vector<Rect> kept{button->getUseBox()};
+        for (Node* tip : {static_cast<Node*>(sign), static_cast<Node*>(hand)}) tip->setVisible(false);
+        std::ranges::copy(boxesInUse(*getParent()), std::back_inserter(kept));
+        for (Node* tip : {static_cast<Node*>(sign), static_cast<Node*>(hand)}) tip->setVisible(true);
+        kept.push_back(pointing_hand::pointAt(*hand, kept.front(), kept, kTipHandScale));
+        // The words go by the hand, above it where that covers nothing, within the screen.
+        const Rect& covered = kept.back();
+        const Vec2 size = sign->getContentSize(), room = visibleSize() - size;
+        const auto at = [&](Vec2 corner) { return Rect{glm::clamp(corner, Vec2(0), room), size}; };
+        const Vec2 middle = covered.centre() - size / 2.f;
+        const std::array places{at({middle.x, covered.end().y + kSignGap}), at({covered.end().x + kSignGap, middle.y}),
+                                at({covered.origin.x - size.x - kSignGap, middle.y}),
+                                at({middle.x, covered.origin.y - size.y - kSignGap})};
+        const Rect& chosen = places[leastCovering(places, {{0, 0}, visibleSize()}, kept)];
+        sign->setPosition({chosen.centre().x, chosen.origin.y});
+    };
+    lay();
+    hand->every(kLookAgain, [lay](float) { lay(); });  // the hand goes before the words do
 }
 
 void HudLayer::setBossHpBarVisable(bool visible) {

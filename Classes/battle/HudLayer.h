@@ -24,7 +24,6 @@ public:
     HudLayer();
     bool init();
     ~HudLayer() override;
-    void onExit() override;
 
     // ---- The display
     void increaseScore(int delta) { setScoreLblValue(score + delta); }

@@ -11,7 +11,6 @@
 #include "engine/Engine.h"
 #include "engine/base/Service.h"
 #include "engine/model/Model.h"
-#include "engine/scene/Application.h"
 #include "engine/text/Label.h"
 #include "scene/StartCountDownLayer.h"
 #include "services/AnalyzeBridge.h"
@@ -88,13 +87,6 @@ bool LoadingScene::init(int id) {
         isExpedition() ? "0 - 0" : fmt::format("{}-{}", id / kStagesPerChapter + 1, id % kStagesPerChapter + 1);
     AnalyzeBridge::startLevel(_strSceneId.c_str());
     return true;
-}
-
-void LoadingScene::onExit() {
-    // Left before the battle began; once it has, the battle gives the pictures back as it ends.
-    if (!handedOver && director().getSceneCount() > 0) textures().endSet();
-    // What the loading freed, the screen's own and the pixels on their way to the driver, goes back once it is gone.
-    if (director().getSceneCount() > 0) director().afterThisStep(giveBackFreeMemory);
 }
 
 LoadingScene::~LoadingScene() {
@@ -186,7 +178,6 @@ void LoadingScene::runNextScene() {
     for (const char* picture : {"ui/select_main_bg.jpg", "effect/loading.pvr.ccz"}) textures().setAside(picture);
     Scene* battle = HudLayer::createScene();
     if (!battle) return director().popScene();
-    handedOver = true;
     // The loading's backdrop is the map's too, which a set below holds: it makes way here with all else outside the
     // battle's set. What the screens beneath showed is read back as the battle pauses or shows its result, and at
     // once if it ends otherwise.

@@ -33,7 +33,6 @@ public:
     static LoadingScene* create(int sceneId) { return engine::make<LoadingScene>(sceneId); }
     bool init(int sceneId);
     ~LoadingScene() override;
-    void onExit() override;
 
     void update(float dt) override;
 
@@ -57,6 +56,5 @@ private:
 
     int sceneId = 0;
     int step = 0;
-    bool handedOver = false;  // to the battle, which has been made
     engine::Label* percentLabel = nullptr;
 };

@@ -3,10 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/common.hpp>
 
-#include "battle/GameEntity.h"
 #include "data/Codes.h"
 #include "data/ItemIds.h"
 #include "data/UserDataManager.h"
@@ -14,6 +12,7 @@
 #include "engine/Ui.h"
 #include "engine/base/Placement.h"
 #include "engine/scene/ClippingNode.h"
+#include "scene/PointingHand.h"
 #include "scene/Popup.h"
 #include "scene/Speech.h"
 #include "services/GameButton.h"
@@ -30,10 +29,6 @@ constexpr int kDimTag = 555, kGiftPanelTag = 800;
 constexpr int kFirstStepBeyondTheScript = 50;
 // The speech is tried at its own height first, then ever further above and below it, in these steps.
 constexpr float kSpeechStep = 8;
-// The hand points at the spotlight from outside its hole, from above first, else turned about the hole, clockwise in
-// degrees. Its fingertip lies at least this far from the middle of the hole, its radius.
-constexpr std::array kHandTurns{0.f, 40.f, -40.f, 80.f, -80.f, 120.f, -120.f, 180.f};
-constexpr float kHandReach = 78, kHandStep = 4;
 constexpr float kLookAgain = 0.25f;  // seconds, for a plane that flies in under the lesson
 
 Rect worldBox(const Node& node) {
@@ -52,8 +47,7 @@ void addDimming(Node* parent, int opacity) {
     dimming->setUse(Node::Use::HidesBeneath);
 }
 
-Sprite* pulsing(const char* picture, Vec2 position) {
-    Sprite* sprite = Sprite::create(picture);
+Sprite* pulsing(Sprite* sprite, Vec2 position) {
     sprite->setPosition(position);
     sprite->run(forever(sequence(scaleTo(0.5f, 0.8f), scaleTo(0.5f, 1))));
     return sprite;
@@ -65,7 +59,6 @@ bool GuideLayer::initWithIdx(Node* parent, int step) {
     setTag(NodeTag::Tutorial);
     curGuideIdx = step;
     parentNode = parent;
-    stepSavedAtOpening = UserDataManager::sharedUserDataManager()->getGuideIdx();
 
     rootWidget = addChild(GameGUIReader::load("PopUI_Guide.ExportJson"), 2);
     rootWidget->child<ImageView>("bg")->enableNineSlice();
@@ -84,16 +77,13 @@ bool GuideLayer::initWithIdx(Node* parent, int step) {
 
 void GuideLayer::initSpotlight() {
     spotlightNode = addChild(Node::create(), 1);
-    stencil = pulsing("ui/guide_bg.png", {320, 65});
+    stencil = pulsing(Sprite::create("ui/guide_bg.png"), {320, 65});
     addDimming(spotlightNode->addChild(ClippingNode::createInverted(stencil)), 100);
     // These lie over the clipping node: inside it the hole would cut them too.
-    rimSprite = spotlightNode->addChild(pulsing("ui/guide_rim.png", {320, 65}));
+    rimSprite = spotlightNode->addChild(pulsing(Sprite::create("ui/guide_rim.png"), {320, 65}));
     rimSprite->setName("spotlight");
     rimSprite->setUse(Use::Read);  // and the control that shows through the hole within it
-    handSprite = spotlightNode->addChild(pulsing("ui/guide.png", {320, 265}));
-    handSprite->setAnchorPoint(kFingertip);
-    handSprite->setName("hand");
-    handSprite->setUse(Use::Read);
+    handSprite = spotlightNode->addChild(pulsing(pointing_hand::create(), {320, 265}));
     stencil->setName("spotlight_hole");
 }
 
@@ -153,29 +143,8 @@ void GuideLayer::keepLessonInView() {
         rootWidget->child("touxiang")->setPositionY(speechRestY.y + dy);
         kept.push_back({speechAtRest.origin + Vec2(0, dy), speechAtRest.size});
     }
-    if (spotlightNode->isVisible()) {
-        const Vec2 hole = stencil->getPosition();
-        const Rect upright{-kFingertip * handSprite->getContentSize(), handSprite->getContentSize()};
-        const auto handBox = [&upright](Vec2 fingertip, float turn) {
-            return transformedBox(
-                glm::rotate(glm::translate(Mat4(1), Vec3(fingertip, 0)), glm::radians(-turn), {0, 0, 1}), upright);
-        };
-        // Turned aside, the hand comes as near as its box allows to the hole's.
-        std::vector<Rect> places;
-        std::vector<Vec2> fingertips;
-        for (const float turn : kHandTurns) {
-            float reach = kHandReach;
-            while (reach < 3 * kHandReach &&
-                   intersects(handBox(hole + directionOf(turn) * reach, turn), kept.front())) {
-                reach += kHandStep;
-            }
-            fingertips.push_back(hole + directionOf(turn) * reach);
-            places.push_back(handBox(fingertips.back(), turn));
-        }
-        const std::size_t chosen = leastCovering(places, screen, kept);
-        handSprite->setPosition(fingertips[chosen]);
-        handSprite->setRotation(kHandTurns[chosen]);
-    }
+    // The hand points at the hole from outside it.
+    if (spotlightNode->isVisible()) pointing_hand::pointAt(*handSprite, kept.front(), kept);
 }
 
 void GuideLayer::closeStep() {
@@ -223,6 +192,8 @@ void GuideLayer::touchTuhaoButton(Ref* /*sender*/, TouchEventType type) {
     if (type != TouchEventType::Ended || curGuideIdx != kBoostGiftStep) return;
     for (const char* boost : {item::kFullFireBoost, item::kDoubleScoreBoost, item::kSprintBoost}) store::give(boost, 1);
     store::give(item::kGold, 100);
+    // Saved with the goods by step 8, which saves as it acts.
+    UserDataManager::sharedUserDataManager()->setGuideGiftGiven(UserDataManager::GuideGift::BoostKit);
     advance();
 }
 

@@ -10,9 +10,6 @@
 
 class GuideLayer : public engine::Layer {
 public:
-    // Where the pointing hand's picture has its fingertip, as an anchor.
-    static constexpr engine::Vec2 kFingertip{30.f / 110, 4.f / 126};
-
     // `parent` is the screen being taught. The caller adds the layer to the tree.
     static GuideLayer* createWithIdx(engine::Node* parent, int step) { return engine::make<GuideLayer>(parent, step); }
     bool init(engine::Node* parent, int step) { return initWithIdx(parent, step); }
@@ -63,5 +60,4 @@ private:
     engine::Rect speechAtRest;  // the box and the portrait as the layout lays them
     engine::Vec2 speechRestY;   // of the box and of the portrait
     int curGuideIdx = 0;
-    int stepSavedAtOpening = -1;  // what a run before this one reached
 };

@@ -25,8 +25,6 @@ constexpr int kExpeditionStep = 35;
 }  // namespace
 
 void MainLayer::onEnter() {
-    // The hub lies beneath every other screen, so as it shows again all that was over it has gone.
-    textures().endSets();
     // Being named, it replaces the sequence of an entry that was left early, which would open its popup twice.
     after(
         0.7f, [this] { onHubEntered(); }, "entered");

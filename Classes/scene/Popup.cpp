@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/Engine.h"
-#include "engine/scene/Application.h"
 #include "services/GameGUIReader.h"
 #include "shop/PurchaseLayer.h"
 
@@ -55,10 +54,8 @@ void leaveOnceReady(Node* screen, std::function<bool()> ready, std::function<voi
 
 void leaveBattleOnceReady(Node* screen, bool toBottom, std::function<void()> leave) {
     if (screen->getChildByName("leaving")) return;
-    // Set aside first, and what they took given back, so that no step holds both the battle's pictures and those of
-    // the screen it goes to.
+    // Set aside first, so that no step holds both the battle's pictures and those of the screen it goes to.
     textures().setAsideUndrawn();
-    director().afterThisStep(giveBackFreeMemory);
     leaveOnceReady(
         screen, [toBottom] { return toBottom ? textures().readBackBottom() : textures().readBackBeneath(); },
         std::move(leave));

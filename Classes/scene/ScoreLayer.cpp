@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kChestGuideStep = 31;
 constexpr int kDistanceZ = 5;
-constexpr float kSecondsWithoutLayout = 3;  // as long as the banner takes to play
+constexpr float kSecondsWithoutLayout = 3;  // for the banner and the result's sound before the screen leaves
 
 // What the result shows beside the sheets that the battle holds: its own sheet, the banner, the summary's figures and,
 // last, an expedition's distance.

@@ -2,32 +2,32 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Tunables.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
-namespace {
 
 // The driver lets go of the pictures that a batch of its work drew only as it begins another batch in the same place.
 // A frame with models hands over its work more than once, a battle's many times, and a screen without them fills
 // only the first place again and again: what the hub or a battle drew after its first model stayed with the driver
 // through the whole of the stage map and the loading that followed. Nothing is drawn between steps, and each frame
-// clears the screen first, so once the driver is idle, clears handed over one after another, each taking the next
-// place while the one before is still at work, cost little (a millisecond or two in all) and free them all now.
-// Four renewed most of the places, but not always all that a battle had used. A GPU driver keeps no such places, and
-// the finish would only stall it.
-void letDriverFree() {
-    if (!renderer().rendersInSoftware()) return;
+// clears the screen first, so once the driver is idle (glFinish), clears handed over one after another (glClear and
+// glFlush, each taking the next place while the one before is still at work) cost little, a millisecond or two in
+// all, and free them all now. Once done, no place holds a picture until the next frame is drawn, so it is done at
+// most once a frame, however many pictures a step sets aside. A GPU driver keeps no such places, and the finish would
+// only stall it.
+void TextureCache::letDriverFree() {
+    if (!std::exchange(_driverHoldsAFrame, false) || !renderer().rendersInSoftware()) return;
+    ++_stats.driverReleases;
     glFinish();
     for (int batch = 0; batch < tunables::kDriverBatchesToRenew; ++batch) {
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();
     }
 }
-
-}  // namespace
 
 void TextureCache::setAside(std::string_view file) {
     const auto cached = _textures.find(file);

@@ -5,8 +5,10 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Service.h"
+#include "engine/model/ModelCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Application.h"
 
 namespace engine {
 namespace {
@@ -39,11 +41,15 @@ void Director::replaceSceneWithFlip(Scene* scene, float seconds) {
 }
 
 void Director::popScene() {
-    if (_stack.size() > 1) _stack.pop_back();
+    if (_stack.size() < 2) return;
+    _goingBack = {_stack.back(), false};
+    _stack.pop_back();
 }
 
 void Director::popToRootScene() {
-    _stack.resize(std::min<std::size_t>(_stack.size(), 1));
+    if (_stack.size() < 2) return;
+    _goingBack = {_stack.back(), true};
+    _stack.resize(1);
 }
 
 void Director::leaveAllScenes() {
@@ -84,7 +90,16 @@ void Director::endFlip() {
     const RefPtr<Scene> leaving = std::exchange(_outgoing, nullptr);
     if (!leaving) return;
     leaving->exit();
-    if (std::find(_stack.begin(), _stack.end(), leaving) == _stack.end()) leaving->cleanUp();
+    if (leaving == _goingBack.from) {
+        // What only the screens left held makes way before the one gone back to is drawn again.
+        _goingBack.toRoot ? textures().endSets() : textures().endSet();
+        _goingBack = {};
+        _wentBack = true;
+    }
+    if (std::find(_stack.begin(), _stack.end(), leaving) == _stack.end()) {
+        leaving->cleanUp();
+        _sceneLeft = true;
+    }
     autorelease(leaving);
     _running->stopActionByTag(kFlipTag);
     _running->setVisible(true);
@@ -125,7 +140,16 @@ void Director::step() {
 void Director::finishStep() {
     drainAutoreleased();
     for (const auto& work : std::exchange(_afterThisStep, {})) work();
+    if (std::exchange(_sceneLeft, false)) giveBackWhatScenesLeft(std::exchange(_wentBack, false));
     for (const auto& work : _afterEachStep) work();
+}
+
+// Once its nodes are gone. A screen that went back to one beneath takes its models with it, and the next that needs
+// them reads them again; one that gave way to another may have read them for it, as a battle's loading does. What they
+// freed, the pixels on their way to the driver among it, goes back to the system, once a step however many left.
+void Director::giveBackWhatScenesLeft(bool wentBack) {
+    if (wentBack) models().releaseUnused();
+    giveBackFreeMemory();
 }
 
 void Director::stopLoop() {

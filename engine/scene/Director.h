@@ -19,7 +19,8 @@ public:
     void setDesignResolution(Vec2 size);
     Vec2 getVisibleSize() const { return _visibleSize; }
 
-    // These take effect between steps. The last scene cannot be popped.
+    // These take effect between steps. The last scene cannot be popped. A scene pushed holds the pictures that it
+    // starts a set for; popped, what only it held makes way, and the scene beneath gets back what it showed.
     void pushScene(Scene* scene);
     void replaceScene(Scene* scene);
     // The old scene shrinks and turns away about the vertical axis, and the new one turns in. Both run meanwhile,
@@ -58,6 +59,7 @@ private:
     void startFlip(float seconds);
     void endFlip();
     void finishStep();
+    void giveBackWhatScenesLeft(bool wentBack);
     std::vector<Node*> listeningRoots() const;
 
     std::unique_ptr<Window> _window;
@@ -70,6 +72,13 @@ private:
     std::vector<std::function<void()>> _afterEachStep, _afterThisStep;
     std::int64_t _stepCount = 0;
     bool _loopRunning = true;
+    // The scene that a pop is taking away, and whether to the bottom one: as it leaves, the sets of pictures of the
+    // screens that go end, and the one beneath gets back what it showed.
+    struct GoingBack {
+        const Scene* from = nullptr;
+        bool toRoot = false;
+    } _goingBack;
+    bool _sceneLeft = false, _wentBack = false;  // in this step
 };
 
 Director& director();

@@ -1,6 +1,7 @@
 // The game played from a copy of the package in which one file is damaged: every screen that reads it goes on
 // without what the file held, and the file is named among what is missing and on the error log, once.
 #include <filesystem>
+#include <iostream>
 #include <random>
 #include <set>
 
@@ -75,6 +76,7 @@ protected:
         if (how != Damage::Removed) copy->write(file, damaged(wholeBytes, how));
         damagedFile = file;
         testing::internal::CaptureStderr();
+        capturing = true;
     }
 
     // Before each launch: the services, the package's folders among them, end as the game closes.
@@ -89,17 +91,18 @@ protected:
         wait(settle);
     }
 
-    // The damaged file is named among what is missing and logged once; nothing else that the game asked for is
-    // missing but what that file held or named.
+    // The damaged file is named among what is missing, and on the error log once.
     void expectReported() {
+        capturing = false;
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(missingAssets().contains(damagedFile)) << damagedFile;
         EXPECT_NE(log.find(damagedFile + ":"), std::string::npos) << log;
         EXPECT_EQ(log.find(damagedFile + ":"), log.rfind(damagedFile + ":")) << log;
     }
-    // The next test of the process finds the copy whole again.
+    // The next test of the process finds the copy whole again, and the error log its own.
     void TearDown() override {
         if (!damagedFile.empty()) copy->write(damagedFile, wholeBytes);
+        if (capturing) std::cerr << testing::internal::GetCapturedStderr();
     }
 
     // Notes the classes shown, a few times a second.
@@ -230,6 +233,7 @@ protected:
     int stepsTaken = 0;
     std::set<std::string> seen;
     std::string damagedFile, wholeBytes;
+    bool capturing = false;
 };
 
 struct Layout {

@@ -32,4 +32,36 @@ TEST(Placement, TakesTheFirstPlaceInsideTheRoomThatCoversNothingElseTheOneThatCo
     }
 }
 
+// A pointer 20 wide and 40 long with its tip at the middle of its foot, at a button 40 by 20. It steps out from the
+// button's middle by 4 at a time, so that it comes to rest up to a step clear.
+TEST(Placement, APointerComesAtItsTargetFromOutsideItFromAboveWhereItCanElseTurnedOrDrawnBack) {
+    const Rect room{{0, 0}, {200, 200}}, upright{{-10, 0}, {20, 40}};
+    const std::vector turns{0.f, 90.f, -90.f};
+    struct Case {
+        const char* what;
+        Rect target;
+        std::vector<Rect> kept;
+        float turn;
+        Vec2 tip;
+    };
+    const Case cases[] = {
+        {"room above: from above, just clear", {{80, 80}, {40, 20}}, {}, 0, {100, 102}},
+        {"no room above: from the right", {{80, 170}, {40, 20}}, {}, 90, {120, 180}},
+        {"something kept just above: from the right", {{80, 80}, {40, 20}}, {{{80, 100}, {40, 10}}}, 90, {120, 90}},
+        {"kept on three sides: drawn back above it",
+         {{80, 80}, {40, 20}},
+         {{{80, 100}, {40, 10}}, {{120, 80}, {10, 20}}, {{70, 80}, {10, 20}}},
+         0,
+         {100, 110}},
+    };
+    for (const auto& [what, target, kept, turn, tip] : cases) {
+        const Pointing way = pointAt(target, upright, turns, room, kept);
+        EXPECT_EQ(way.turn, turn) << what;
+        EXPECT_NEAR(way.tip.x, tip.x, 0.01f) << what;
+        EXPECT_NEAR(way.tip.y, tip.y, 0.01f) << what;
+        EXPECT_FALSE(intersects(way.box, target)) << what;
+        for (const Rect& box : kept) EXPECT_FALSE(intersects(way.box, box)) << what;
+    }
+}
+
 }  // namespace
