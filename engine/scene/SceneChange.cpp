@@ -4,6 +4,7 @@
 
 #include "engine/base/Tunables.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -13,7 +14,11 @@ constexpr const char* kWaitingName = "leaving";
 
 void popOnceReady(Node* screen, Waiting waiting, bool toRoot, std::function<void()> then) {
     if (screen->getChildByName(kWaitingName)) return;
-    if (waiting == Waiting::Frozen) textures().setAsideUndrawn();
+    if (waiting == Waiting::Frozen) {
+        // And what they took goes back to the system before the pictures of the screen gone back to come.
+        textures().setAsideUndrawn();
+        director().afterThisStep(giveBackFreeMemory);
+    }
     changeSceneOnceReady(
         screen, [toRoot] { return toRoot ? textures().readBackBottom() : textures().readBackBeneath(); },
         [toRoot, then = std::move(then)] {
