@@ -43,15 +43,7 @@ void Effect3DOutline::drawWithSprite(EffectSprite3D* sprite, const Mat4& transfo
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const Color tint = sprite->getDisplayedColor();
     programState->setUniform("u_color", Vec4(tint.r, tint.g, tint.b, sprite->getDisplayedOpacity()) / 255.f);
-    ShaderProgram* program = getOrCreateProgram();
-    const int modelViewProjections = program->uniformLocation("u_modelViewProjections");
-    std::vector<Mat4> joints;
-    sprite->drawParts(transform, [&](std::span<const Mat4> models) {
-        programState->apply(Mat4(1));  // the colour and width; the matrices are the parts' own
-        joints.clear();
-        for (const Mat4& model : models) joints.push_back(renderer().getViewProjection() * model);
-        glUniformMatrix4fv(modelViewProjections, static_cast<GLsizei>(joints.size()), GL_FALSE, &joints[0][0][0]);
-    });
+    sprite->drawParts(transform, [this](const Mat4& model) { programState->apply(model); });
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glDisable(GL_DEPTH_TEST);

@@ -13,27 +13,36 @@ namespace engine {
 namespace {
 
 // A warm key light from the top left, a cool fill, a rim and a highlight. Faces are flat, so lighting their
-// corners loses nothing. Each vertex takes the matrices of its part, and of its model among those of one call.
+// corners loses nothing. In a joined call, each vertex takes the matrices of its part, and of its model among those of
+// the call; otherwise the call's.
 constexpr std::string_view kVertexSource = R"(
 attribute vec4 a_position;
 attribute vec3 a_normal;
 attribute vec2 a_texCoord;
+#ifdef JOINTS
 attribute float a_joint;
 uniform mat4 u_modelViewProjections[JOINTS];
 uniform mat4 u_models[JOINTS];
+#define MODEL_VIEW_PROJECTION u_modelViewProjections[int(a_joint)]
+#define MODEL u_models[int(a_joint)]
+#else
+uniform mat4 u_modelViewProjection;
+uniform mat4 u_model;
+#define MODEL_VIEW_PROJECTION u_modelViewProjection
+#define MODEL u_model
+#endif
 varying vec2 v_texCoord;
 varying vec3 v_light;  // key, rim, highlight
 const vec3 kKey = vec3(-0.48, 0.56, 0.68);
 const vec3 kHalfway = vec3(-0.26, 0.31, 0.915);
 void main() {
-    int joint = int(a_joint);
-    vec3 normal = normalize((u_models[joint] * vec4(a_normal, 0.0)).xyz);
+    vec3 normal = normalize((MODEL * vec4(a_normal, 0.0)).xyz);
     float edge = 1.0 - max(normal.z, 0.0);
     v_light = vec3(max(dot(normal, kKey), 0.0),
                    0.3 * edge * edge * max(normal.x + 0.3, 0.0),
                    0.4 * pow(max(dot(normal, kHalfway), 0.001), 40.0));
     v_texCoord = a_texCoord;
-    gl_Position = u_modelViewProjections[joint] * a_position;
+    gl_Position = MODEL_VIEW_PROJECTION * a_position;
 })";
 
 constexpr std::string_view kFragmentSource = R"(
@@ -55,9 +64,13 @@ void main() {
 })";
 
 struct Lighting {
-    RefPtr<ShaderProgram> program = ShaderProgram::createTextured(
-        "#define JOINTS " + std::to_string(ShaderProgram::mostJoints()) + "\n" + std::string(kVertexSource),
-        kFragmentSource);
+    explicit Lighting(bool joined)
+        : program(ShaderProgram::createTextured(
+              (joined ? "#define JOINTS " + std::to_string(ShaderProgram::mostJoints()) + "\n" : std::string()) +
+                  std::string(kVertexSource),
+              kFragmentSource)) {}
+
+    RefPtr<ShaderProgram> program;
     int tint = program->uniformLocation("u_tint");
     int glow = program->uniformLocation("u_glow");
     int modelViewProjections = program->uniformLocation("u_modelViewProjections");
@@ -75,7 +88,16 @@ struct Lighting {
     }
 };
 
-// Models of one kind, tint and opacity that are drawn one after another, and the parts of each, go out in one call.
+struct PartLighting : Lighting {
+    PartLighting() : Lighting(false) {}
+};
+
+struct JointLighting : Lighting {
+    JointLighting() : Lighting(true) {}
+};
+
+// Models of one kind, tint and opacity that are drawn one after another, and the parts of each, go out in one call
+// where their mesh is joined; any other model goes out a call a part, as it comes.
 class ModelBatch final : public DrawBatch {
 public:
     struct Kind {
@@ -94,7 +116,7 @@ public:
         _models.clear();
         _modelViewProjections.clear();
     }
-    // The matrices are worked out as a model's own program would have them, to draw the same pixels.
+    // The matrices are worked out as `ShaderProgram::use` works them out, to draw the same pixels either way.
     void add(const Mat4& transform, std::span<const Model::Part> parts, const Mat4& viewProjection) {
         for (const Model::Part& part : parts) {
             _models.push_back(transform * part.transform);
@@ -104,18 +126,29 @@ public:
     }
 
     void send() override {
-        const Lighting& lighting = service<Lighting>();
         if (_kind.opacity == 255) glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         _kind.texture->bind();
-        lighting.program->use();
-        const auto joints = static_cast<GLsizei>(_models.size());
-        glUniformMatrix4fv(lighting.modelViewProjections, joints, GL_FALSE, &_modelViewProjections[0][0][0]);
-        glUniformMatrix4fv(lighting.models, joints, GL_FALSE, &_models[0][0][0]);
-        lighting.setTint(_kind.tint, static_cast<float>(_kind.opacity) / 255);
-        _kind.mesh->drawCopies(_copies);
+        const float opacity = static_cast<float>(_kind.opacity) / 255;
+        if (_kind.mesh->isJoined()) {
+            const Lighting& lighting = service<JointLighting>();
+            lighting.program->use();
+            const auto joints = static_cast<GLsizei>(_models.size());
+            glUniformMatrix4fv(lighting.modelViewProjections, joints, GL_FALSE, &_modelViewProjections[0][0][0]);
+            glUniformMatrix4fv(lighting.models, joints, GL_FALSE, &_models[0][0][0]);
+            lighting.setTint(_kind.tint, opacity);
+            _kind.mesh->drawCopies(_copies);
+        } else {
+            const Lighting& lighting = service<PartLighting>();
+            for (int part = 0; part < _kind.mesh->getPartCount(); ++part) {
+                if (!_kind.mesh->hasTriangles(part)) continue;
+                lighting.program->use(_models[part]);
+                lighting.setTint(_kind.tint, opacity);
+                _kind.mesh->drawPart(part);
+            }
+        }
         _kind = {};  // which would keep the model and its texture from being let go of
     }
 
@@ -165,16 +198,14 @@ void Model::draw(Renderer& renderer, const Mat4& transform) {
     }
 }
 
-void Model::drawParts(const Mat4& transform, const std::function<void(std::span<const Mat4>)>& pass) {
+void Model::drawParts(const Mat4& transform, const std::function<void(const Mat4&)>& pass) {
     const std::span<const Part> parts = getParts();
-    std::vector<Mat4> models;
     for (const auto& [first, mesh] : _shared->meshes) {
-        models.clear();
-        for (const Part& part : parts.subspan(first, mesh->getPartCount())) {
-            models.push_back(transform * part.transform);
+        for (int part = 0; part < mesh->getPartCount(); ++part) {
+            if (!mesh->hasTriangles(part)) continue;
+            pass(transform * parts[first + part].transform);
+            mesh->drawPart(part);
         }
-        pass(models);
-        mesh->drawCopies(1);
     }
 }
 

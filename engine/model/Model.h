@@ -32,9 +32,9 @@ public:
     float getClipTime() const { return _clipTime; }
 
     std::span<const Part> getParts();
-    // A further pass over the same triangles, inside `Renderer::drawCustom`: before each call, `pass` gets the matrices
-    // into the world of the parts it draws, for its program to take by a_joint.
-    void drawParts(const Mat4& transform, const std::function<void(std::span<const Mat4>)>& pass);
+    // A further pass over the same triangles, inside `Renderer::drawCustom`: a call a part, before which `pass` is
+    // given the part's transform into the world, to apply its program with.
+    void drawParts(const Mat4& transform, const std::function<void(const Mat4&)>& pass);
 
 protected:
     void draw(Renderer& renderer, const Mat4& transform) override;

@@ -65,7 +65,7 @@ uniform sampler2D u_texture;
 ShaderProgram* ShaderProgram::createFromFiles(std::string_view vertexFile, std::string_view fragmentFile) {
     const auto vertex = readAsset(vertexFile), fragment = readAsset(fragmentFile);
     if (!vertex || !fragment) return nullptr;
-    ShaderProgram* program = create("#define JOINTS " + std::to_string(mostJoints()) + "\n" + *vertex, *fragment);
+    ShaderProgram* program = create(*vertex, *fragment);
     if (!program) reportMissing(vertexFile, "the program cannot be built");
     return program;
 }

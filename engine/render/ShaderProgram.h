@@ -34,7 +34,7 @@ public:
     void use();
 
     // How many matrices a vertex program is given at most for one call, two for each of them: a model's parts each
-    // have theirs, and they are indexed by a_joint. Programs read from files see it as JOINTS.
+    // have theirs, and they are indexed by a_joint.
     static int mostJoints();
     int uniformLocation(std::string_view name);
 

@@ -154,9 +154,9 @@ TEST_F(Models, NoGlIsFlushedInsideAFrameAndOnlyASoftwareOneToLetGoOfPictures) {
     }
 }
 
-// Draw calls cost a software GL far more than their triangles. Models of one kind, tint and opacity that follow one
-// another go out in one call, each in its own place and with its parts where its pose puts them; another tint between
-// them ends the call, and so does a full call.
+// A draw call costs a software GL more than the triangles of a small model. Small models of one kind, tint and opacity
+// that follow one another go out in one call, each in its own place and with its parts where its pose puts them;
+// another tint between them ends the call, and so does a full call. Large ones go out one at a time.
 TEST_F(Models, OfOneKindGoOutInOneCallEachInItsPlace) {
     assets.write("arm.c3b", binaryGltf(kArm));
     writePng("grey.png", 1, 1, {200, 200, 200, 255});
@@ -184,6 +184,22 @@ TEST_F(Models, OfOneKindGoOutInOneCallEachInItsPlace) {
         }
         EXPECT_THAT(shot.at(places.back() + Vec2(20, 0)), IsRgb(0, 0, 0));
     }
+
+    // A model of many vertices goes out a call at a time: a square of 60 strips.
+    std::string large = "vn 0 0 1\nvt 0 0\n";
+    for (int i = 0; i < 60; ++i) {
+        const int corner = 4 * i + 1;
+        large += fmt::format("v {0} -50 0\nv {1} -50 0\nv {1} 50 0\nv {0} 50 0\n", i - 30, i - 29) +
+                 fmt::format("f {0}/1/1 {1}/1/1 {2}/1/1\nf {0}/1/1 {2}/1/1 {3}/1/1\n", corner, corner + 1, corner + 2,
+                             corner + 3);
+    }
+    assets.write("large.obj", large);
+    scene->removeAllChildren();
+    for (const float x : {100, 300}) scene->addChild(Model::create("large.obj", "grey.png"))->setPosition({x, 400});
+    const Screenshot largeShot = screenshot();
+    EXPECT_EQ(renderer().getDrawCalls(), 2);
+    EXPECT_THAT(largeShot.at({100, 400}), IsRgb(179, 180, 192));
+    EXPECT_THAT(largeShot.at({300, 400}), IsRgb(179, 180, 192));
 
     // The arm's triangle is a part of its own, 100 above the carrier, which has no triangles.
     scene->removeAllChildren();
