@@ -132,7 +132,7 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
 void Renderer::queue(const Quad& quad, Texture* texture, ShaderProgram* program, bool blended) {
     if (texture && _masking) program = _maskProgram;
     if (!program) program = texture ? _pictureProgram : _paintProgram;
-    if (_batch || texture != _material.texture || program != _material.program || blended != _material.blended ||
+    if (texture != _material.texture || program != _material.program || blended != _material.blended ||
         _quads.size() == kQuadsPerCall) {
         flush();
         _material = {texture, program, blended};
@@ -231,16 +231,12 @@ void Renderer::resetState() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (GLuint location = 0; location <= static_cast<GLuint>(Attribute::Joint); ++location) {
+    for (GLuint location = 0; location <= static_cast<GLuint>(Attribute::Normal); ++location) {
         glDisableVertexAttribArray(location);
     }
 }
 
 void Renderer::flush() {
-    if (_batch) {
-        resetState();
-        std::exchange(_batch, nullptr)->send();
-    }
     if (_quads.empty()) return;
     resetState();
     if (!_material.blended) glDisable(GL_BLEND);
@@ -266,11 +262,6 @@ void Renderer::drawCustom(const std::function<void()>& commands) {
     flush();
     resetState();
     commands();
-}
-
-void Renderer::open(DrawBatch& batch) {
-    flush();
-    _batch = &batch;
 }
 
 void Renderer::setClip(const Rect& pixels) {

@@ -5,7 +5,6 @@
 #include "engine/model/ModelCache.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/render/ShaderProgram.h"
 #include "support/EngineTest.h"
 #include "support/rig/GlCalls.h"
 
@@ -154,64 +153,6 @@ TEST_F(Models, NoGlIsFlushedInsideAFrameAndOnlyASoftwareOneToLetGoOfPictures) {
     }
 }
 
-// A draw call costs a software GL more than the triangles of a small model. Small models of one kind, tint and opacity
-// that follow one another go out in one call, each in its own place and with its parts where its pose puts them;
-// another tint between them ends the call, and so does a full call. Large ones go out one at a time.
-TEST_F(Models, OfOneKindGoOutInOneCallEachInItsPlace) {
-    assets.write("arm.c3b", binaryGltf(kArm));
-    writePng("grey.png", 1, 1, {200, 200, 200, 255});
-    const int most = ShaderProgram::mostJoints();  // matrices a call, and so squares of one part
-    const struct {
-        int squares;
-        int tinted;  // the square tinted red, if any
-        int calls;
-    } cases[] = {{1, -1, 1}, {30, -1, 1}, {30, 10, 3}, {most, -1, 1}, {most + 1, -1, 2}};
-    for (const auto& [squares, tinted, calls] : cases) {
-        scene->removeAllChildren();
-        std::vector<Vec2> places;
-        for (int i = 0; i < squares; ++i) {
-            places.emplace_back(40 + i % 14 * 40, 40 + i / 14 * 40);
-            Model* square = Model::create("square.obj", "grey.png");
-            scene->addChild(square)->setPosition(places.back());
-            square->setScale(0.3f);
-            if (i == tinted) square->setColor({255, 0, 0});
-        }
-        const Screenshot shot = screenshot();
-        EXPECT_EQ(renderer().getDrawCalls(), calls) << squares << " squares";
-        for (int i = 0; i < squares; ++i) {
-            if (i == tinted) continue;
-            ASSERT_THAT(shot.at(places[i]), IsRgb(179, 180, 192)) << i << " of " << squares;
-        }
-        EXPECT_THAT(shot.at(places.back() + Vec2(20, 0)), IsRgb(0, 0, 0));
-    }
-
-    // A model of many vertices goes out a call at a time: a square of 60 strips.
-    std::string large = "vn 0 0 1\nvt 0 0\n";
-    for (int i = 0; i < 60; ++i) {
-        const int corner = 4 * i + 1;
-        large += fmt::format("v {0} -50 0\nv {1} -50 0\nv {1} 50 0\nv {0} 50 0\n", i - 30, i - 29) +
-                 fmt::format("f {0}/1/1 {1}/1/1 {2}/1/1\nf {0}/1/1 {2}/1/1 {3}/1/1\n", corner, corner + 1, corner + 2,
-                             corner + 3);
-    }
-    assets.write("large.obj", large);
-    scene->removeAllChildren();
-    for (const float x : {100, 300}) scene->addChild(Model::create("large.obj", "grey.png"))->setPosition({x, 400});
-    const Screenshot largeShot = screenshot();
-    EXPECT_EQ(renderer().getDrawCalls(), 2);
-    EXPECT_THAT(largeShot.at({100, 400}), IsRgb(179, 180, 192));
-    EXPECT_THAT(largeShot.at({300, 400}), IsRgb(179, 180, 192));
-
-    // The arm's triangle is a part of its own, 100 above the carrier, which has no triangles.
-    scene->removeAllChildren();
-    for (const float x : {200, 440}) scene->addChild(Model::create("arm.c3b"))->setPosition({x, 400});
-    const Screenshot shot = screenshot();
-    EXPECT_EQ(renderer().getDrawCalls(), 1);
-    for (const float x : {200, 440}) {
-        EXPECT_THAT(shot.at({x, 495}), IsRgb(0, 255, 0)) << x;
-        EXPECT_THAT(shot.at({x, 400}), IsRgb(0, 0, 0)) << x;
-    }
-}
-
 TEST_F(Models, FadeAndDarken) {
     scene->addChild(ColorLayer::create({0, 0, 200}, 255));
     Model* model = addSquare({200, 100, 0, 0});
@@ -237,7 +178,7 @@ TEST_F(Models, PlayARangeOfTheirClipEachOnItsOwnButShareTheirMeshes) {
     assets.write("arm.c3b", binaryGltf(kArm));
     Model* arm = addInMiddle(Model::create("arm.c3b"));
     Model* idle = addInMiddle(Model::create("arm.c3b"));
-    EXPECT_EQ(std::ranges::count(models().namesRead(), "arm.c3b"), 1);
+    EXPECT_EQ(arm->getParts()[1].mesh, idle->getParts()[1].mesh);
     const auto tipOf = [](Model* model) { return Vec2(model->getParts()[1].transform[3]); };
 
     arm->run(sequence(playClip(0, 1), delay(1), playClip(2, 4)));
