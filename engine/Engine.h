@@ -4,4 +4,5 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/SceneChange.h"
 #include "engine/scene/Sprite.h"

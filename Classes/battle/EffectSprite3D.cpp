@@ -19,6 +19,7 @@ bool Effect3DOutline::init() {
     ShaderProgram* program = getOrCreateProgram();
     if (!program) return false;
     programState = ProgramState::create(program);
+    for (const AttributeLayout& layout : Mesh::attributes()) programState->setAttribute(layout);
     programState->setUniform("OutLineColor", outlineColor);
     programState->setUniform("OutlineWidth", outlineWidth);
     return true;
@@ -43,15 +44,12 @@ void Effect3DOutline::drawWithSprite(EffectSprite3D* sprite, const Mat4& transfo
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const Color tint = sprite->getDisplayedColor();
     programState->setUniform("u_color", Vec4(tint.r, tint.g, tint.b, sprite->getDisplayedOpacity()) / 255.f);
-    ShaderProgram* program = getOrCreateProgram();
-    const int modelViewProjections = program->uniformLocation("u_modelViewProjections");
-    std::vector<Mat4> joints;
-    sprite->drawParts(transform, [&](std::span<const Mat4> models) {
-        programState->apply(Mat4(1));  // the colour and width; the matrices are the parts' own
-        joints.clear();
-        for (const Mat4& model : models) joints.push_back(renderer().getViewProjection() * model);
-        glUniformMatrix4fv(modelViewProjections, static_cast<GLsizei>(joints.size()), GL_FALSE, &joints[0][0][0]);
-    });
+    for (const Model::Part& part : sprite->getParts()) {
+        if (!part.mesh) continue;
+        part.mesh->bindBuffers();
+        programState->apply(transform * part.transform);
+        part.mesh->drawTriangles();
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glDisable(GL_DEPTH_TEST);
@@ -73,9 +71,7 @@ Effect3D* EffectSprite3D::getEffect(long index) const {
 }
 
 void EffectSprite3D::draw(Renderer& renderer, const Mat4& transform) {
-    const auto drawPass = [&](Effect3D* effect) {
-        renderer.drawCustom([&] { effect->drawWithSprite(this, transform); });
-    };
+    const auto drawPass = [&](Effect3D* effect) { renderer.drawCustom([&] { effect->drawWithSprite(this, transform); }); };
     for (const Entry& entry : effects) {
         if (entry.order < 0) drawPass(entry.effect);
     }

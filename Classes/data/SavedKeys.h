@@ -33,6 +33,7 @@ inline constexpr char kBuyPlaneGuide[] = "buy_plane_guide";
 inline constexpr char kRebornGuide[] = "reborn_guide";
 inline constexpr char kModeGuide[] = "new_mode_guide";
 inline constexpr char kTipGuide[] = "tip_guide";
+inline constexpr char kGuideGifts[] = "guide_gifts";
 inline constexpr char kBestDistance[] = "height_ditance";
 inline constexpr char kSprint[] = "is_sprint";
 inline constexpr char kPopUnlock[] = "is_pop_unlock";

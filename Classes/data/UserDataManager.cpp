@@ -71,6 +71,7 @@ void UserDataManager::forEachField(Visit visit) {
     visit(saved::kRebornGuide, record.rebornGuide, savedRecord.rebornGuide);
     visit(saved::kModeGuide, record.modeGuide, savedRecord.modeGuide);
     visit(saved::kTipGuide, record.tipGuide, savedRecord.tipGuide);
+    visit(saved::kGuideGifts, record.guideGifts, savedRecord.guideGifts);
     visit(saved::kBestDistance, record.bestDistance, savedRecord.bestDistance);
     visit(saved::kSprint, record.sprint, savedRecord.sprint);
     visit(saved::kPopUnlock, record.popUnlock, savedRecord.popUnlock);

@@ -90,6 +90,11 @@ public:
     bool isModeGuideDone() const { return record.modeGuide; }
     void setTipGuide(bool done) { record.tipGuide = done; }
     bool isTipGuideDone() const { return record.tipGuide; }
+    // The tutorial's gifts that are the player's, so that a part played again after a break gives none twice. Saved
+    // as bits of one number; a save from before them has none.
+    enum class GuideGift { BoostKit = 1, PlaneLevel = 2, StrikeLevel = 4 };
+    void setGuideGiftGiven(GuideGift gift) { record.guideGifts |= static_cast<int>(gift); }
+    bool isGuideGiftGiven(GuideGift gift) const { return (record.guideGifts & static_cast<int>(gift)) != 0; }
 
     // These are no part of the record and need no saveUserData.
     int getGoldCount() const;
@@ -127,6 +132,7 @@ private:
         bool rebornGuide = false;
         bool modeGuide = false;
         bool tipGuide = false;
+        int guideGifts = 0;
         int bestDistance = 0;
         bool sprint = false;
         bool popUnlock = false;

@@ -59,7 +59,6 @@ bool GuideLayer::initWithIdx(Node* parent, int step) {
     setTag(NodeTag::Tutorial);
     curGuideIdx = step;
     parentNode = parent;
-    stepSavedAtOpening = UserDataManager::sharedUserDataManager()->getGuideIdx();
 
     rootWidget = addChild(GameGUIReader::load("PopUI_Guide.ExportJson"), 2);
     rootWidget->child<ImageView>("bg")->enableNineSlice();
@@ -193,6 +192,8 @@ void GuideLayer::touchTuhaoButton(Ref* /*sender*/, TouchEventType type) {
     if (type != TouchEventType::Ended || curGuideIdx != kBoostGiftStep) return;
     for (const char* boost : {item::kFullFireBoost, item::kDoubleScoreBoost, item::kSprintBoost}) store::give(boost, 1);
     store::give(item::kGold, 100);
+    // Saved with the goods by step 8, which saves as it acts.
+    UserDataManager::sharedUserDataManager()->setGuideGiftGiven(UserDataManager::GuideGift::BoostKit);
     advance();
 }
 

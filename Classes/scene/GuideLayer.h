@@ -60,5 +60,4 @@ private:
     engine::Rect speechAtRest;  // the box and the portrait as the layout lays them
     engine::Vec2 speechRestY;   // of the box and of the portrait
     int curGuideIdx = 0;
-    int stepSavedAtOpening = -1;  // what a run before this one reached
 };

@@ -24,6 +24,7 @@ namespace {
 
 constexpr auto kReleased = TouchEventType::Ended;
 constexpr int kStrikeGoldButtonTag = 136;
+constexpr Vec2 kSkillsBackButton{65, 70};
 
 // These move on only with a touch inside the spotlight.
 constexpr std::array spotlightSteps{2, 4, 7, 11, 13, 16, 18, 21, 23, 29, 36};
@@ -32,9 +33,16 @@ UserDataManager& user() {
     return *UserDataManager::sharedUserDataManager();
 }
 
-// A part plays again when it was broken off, but its gift is given once.
+// A part plays again from its first step when it was broken off, but each of its gifts is given once. The welcome
+// gift is known by its pack; the others leave nothing to tell them by, so each is marked as it is given.
 bool welcomeGiftIsHers(const GuideLayer&) {
     return store::balance(item::kAllPlanesPack) > 0;
+}
+
+using Gift = UserDataManager::GuideGift;
+template <Gift gift>
+bool isHers(const GuideLayer&) {
+    return user().isGuideGiftGiven(gift);
 }
 
 }  // namespace
@@ -74,11 +82,6 @@ struct GuideScript {
         user().saveUserData();
     }
 
-    // The claim of the kit saves step 8 with it, so a first battle broken off after it left 8 to 13.
-    static bool boostKitIsHers(const GuideLayer& guide) {
-        return guide.stepSavedAtOpening >= 8 && guide.stepSavedAtOpening <= 13;
-    }
-
     static void offerPack(GuideLayer& guide) {
         guide.showGiftPanel("ui/itemid_good_plane_1.png", &GuideLayer::touchBuyButton);
     }
@@ -112,9 +115,11 @@ struct GuideScript {
     static void buyPlaneLevel(GuideLayer& guide) {
         const PlaneManager& planes = *PlaneManager::getInstance();
         const int plane = user().getSelectPlaneId(), level = planes.getPlaneLVById(plane);
-        if (level < kMaxPlaneLevel) {
+        if (level < kMaxPlaneLevel && !user().isGuideGiftGiven(Gift::PlaneLevel)) {
             user().addGoldCount(static_cast<int>(planes.getPlaneCostInfo(plane, level).price));
             press<MainLayer, &MainLayer::touchBuyButton>(guide);
+            // Reaches the disk with the level: the purchase holds the commit until the level has come.
+            user().setGuideGiftGiven(Gift::PlaneLevel);
         }
         // The script has no step 20: the touch that ends this one saves that number and shows 21.
         guide.curGuideIdx = 20;
@@ -122,6 +127,10 @@ struct GuideScript {
     static void waitForRows(GuideLayer& guide) {
         guide.spotlightNode->setVisible(false);
         guide.spotlightNode->run(sequence(delay(0.8f), show()));
+    }
+    // The strike's gold button, or once the free level is the player's the way out, which step 25 presses.
+    static Vec2 strikeLevelOrWayOut(GuideLayer&) {
+        return user().isGuideGiftGiven(Gift::StrikeLevel) ? kSkillsBackButton : Vec2{460, 300};
     }
     static void buyStrikeLevel(GuideLayer& guide) {
         auto& skills = screen<PlaneUpdateLayer>(guide);
@@ -131,6 +140,7 @@ struct GuideScript {
         button->setTag(kStrikeGoldButtonTag);
         user().addGoldCount(PlaneUpdateLayer::getCostInfo(kSkillKill, level));
         skills.touchBuyGoldButton(button, kReleased);
+        user().setGuideGiftGiven(Gift::StrikeLevel);  // as for the plane's level
     }
 
     static void holdRevive(GuideLayer& guide) { screen<RebornLayer>(guide).pauseCountDown(); }
@@ -157,7 +167,7 @@ const GuideScript::Step* GuideScript::find(int number) {
         { 4, Spotlight,        nullptr, {320, 65}},
         { 5, Acting,           finishPart<&User::setStartGuide, press<SelectLayer, &SelectLayer::touchStartButton>>},
         // The first battle: a boost, the shield and the strike
-        { 6, Text,             nullptr, {}, nullptr, false, nullptr, boostKitIsHers},
+        { 6, Text,             nullptr, {}, nullptr, false, nullptr, isHers<Gift::BoostKit>},
         { 7, Spotlight,        nullptr, {}, boostButton},
         { 8, Acting,           startWithFullFire},
         { 9, Text,             pauseBattle},
@@ -167,15 +177,15 @@ const GuideScript::Step* GuideScript::find(int number) {
         {13, TextAndSpotlight, pauseBattle, {65, 50}},
         {14, Acting,           finishPart<&User::setItemGuide, useStrike>},
         // Upgrades: the result screen, the hub and the skills
-        {15, Text},
+        {15, Text,             nullptr, {}, nullptr, false, nullptr, isHers<Gift::PlaneLevel>},
         {16, Spotlight,        nullptr, {}, firstAdvice},
         {17, Acting,           press<ScoreLayer, &ScoreLayer::touchPlanebutton>},
-        {18, Spotlight,        nullptr, {550, 265}},
-        {19, Text,             buyPlaneLevel},
+        {18, Spotlight,        nullptr, {550, 265}, nullptr, false, isHers<Gift::PlaneLevel>},
+        {19, Text,             buyPlaneLevel, {}, nullptr, false, nullptr, isHers<Gift::PlaneLevel>},
         {21, Spotlight,        nullptr, {320, 65}},
         {22, Acting,           press<MainLayer, &MainLayer::touchSkillButton>},
-        {23, Spotlight,        waitForRows, {460, 300}},
-        {24, Spotlight,        buyStrikeLevel, {65, 70}, nullptr, true},
+        {23, Spotlight,        waitForRows, {}, strikeLevelOrWayOut},
+        {24, Spotlight,        buyStrikeLevel, kSkillsBackButton, nullptr, true, isHers<Gift::StrikeLevel>},
         {25, Acting,           press<PlaneUpdateLayer, &PlaneUpdateLayer::touchBackButton>},
         {26, Text},
         {27, Acting,           finishPart<&User::setUpdateGuide>},
@@ -200,7 +210,7 @@ const GuideScript::Step* GuideScript::find(int number) {
 }
 
 bool GuideLayer::hasBoostKit() const {
-    return GuideScript::boostKitIsHers(*this);
+    return user().isGuideGiftGiven(Gift::BoostKit);
 }
 
 bool GuideLayer::waitsForSpotlight() const {
@@ -212,6 +222,8 @@ void GuideLayer::guideStartWithIdx(int number) {
     const GuideScript::Step* step = GuideScript::find(number);
     if (!step) return closeStep();
     if (step->isDone && step->isDone(*this)) return advance();
+    // Asked before the effect, which may be the gift itself.
+    const bool saysAgain = step->saysAgain && step->saysAgain(*this);
     if (step->kind == Acting) {
         guideEndWithIdx(number);
         step->effect(*this);
@@ -225,7 +237,7 @@ void GuideLayer::guideStartWithIdx(int number) {
         spotlightNode->setVisible(hasSpotlight);
     }
     if (step->effect) step->effect(*this);
-    if (hasText) showRichText(number, step->saysAgain && step->saysAgain(*this));
+    if (hasText) showRichText(number, saysAgain);
     if (hasText && hasSpotlight) removePanelDimming();
     if (hasSpotlight) moveSpotlight(step->findPoint ? step->findPoint(*this) : step->point);
     keepLessonInView();

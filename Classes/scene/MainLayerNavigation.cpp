@@ -102,7 +102,7 @@ void MainLayer::touchStageButton(Ref*, TouchEventType type) {
     LoadingScene::m_curPlaneId = UserDataManager::sharedUserDataManager()->getSelectPlaneId();
     // The entry's sequence would open its popup now, and again as the hub shows after the map.
     stopTimer("entered");
-    popup::leaveOnceReady(this, SelectLayer::prepareToOpen, [] { director().pushScene(SelectLayer::scene()); });
+    pushSceneOnceReady(this, SelectLayer::prepareToOpen, SelectLayer::scene);
     m_startGame = true;
 }
 

@@ -31,7 +31,7 @@ void PauseLayer::touchGoButton(Ref*, TouchEventType type) {
 }
 
 void PauseLayer::touchExitButton(Ref*, TouchEventType type) {
-    if (popup::isTap(type)) popup::leaveBattleOnceReady(this, false, [] { director().popScene(); });
+    if (popup::isTap(type)) popSceneOnceReady(this, Waiting::Frozen);
 }
 
 void PauseLayer::touchBoomButton(Ref*, TouchEventType type) {

@@ -1,7 +1,5 @@
 #include "scene/Popup.h"
 
-#include <limits>
-
 #include "engine/Engine.h"
 #include "services/GameGUIReader.h"
 #include "shop/PurchaseLayer.h"
@@ -34,31 +32,6 @@ Widget* addCentredLayout(Node* parent, Widget* root, int z) {
 
 bool isTap(TouchEventType type) {
     return type == TouchEventType::Ended && !PurchaseLayer::getCurPurchaseLayer();
-}
-
-void leaveOnceReady(Node* screen, std::function<bool()> ready, std::function<void()> leave) {
-    constexpr int kMostSteps = 24;
-    if (screen->getChildByName("leaving")) return;
-    Node* waiting = screen->addChild(Node::create(), std::numeric_limits<int>::max());
-    waiting->setName("leaving");
-    waiting->swallowTouches();
-    director().input().cancelTouches();  // as a change of screen does: a finger already down starts nothing either
-    auto tryToLeave = [waiting, ready = std::move(ready), leave = std::move(leave), steps = 0]() mutable {
-        if (!ready() && ++steps < kMostSteps) return false;
-        leave();
-        waiting->removeFromParent();
-        return true;
-    };
-    if (!tryToLeave()) waiting->every(0, [tryToLeave = std::move(tryToLeave)](float) mutable { tryToLeave(); });
-}
-
-void leaveBattleOnceReady(Node* screen, bool toBottom, std::function<void()> leave) {
-    if (screen->getChildByName("leaving")) return;
-    // Set aside first, so that no step holds both the battle's pictures and those of the screen it goes to.
-    textures().setAsideUndrawn();
-    leaveOnceReady(
-        screen, [toBottom] { return toBottom ? textures().readBackBottom() : textures().readBackBeneath(); },
-        std::move(leave));
 }
 
 void unfold(Node* node, float delaySeconds) {

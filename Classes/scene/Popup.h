@@ -34,17 +34,6 @@ engine::Widget* bind(const engine::Node* parent, std::string_view name, Owner* o
 // A release that may be acted on. A purchase shuts out new touches, but not a finger that was down before it began.
 bool isTap(engine::TouchEventType type);
 
-// For a screen that gives way to another once the pictures that the other shows first have been decoded on other
-// threads: lets go of the fingers that are down, keeps every touch from the screen, which goes on moving, and calls
-// `leave` in the first step in which `ready` holds, or after 0.4 s on a slow machine, whose step then waits for the
-// rest.
-void leaveOnceReady(engine::Node* screen, std::function<bool()> ready, std::function<void()> leave);
-
-// For the way out of a battle that has stopped, to the screen beneath it or straight to the bottom one: the battle's
-// pictures that its frozen frame does not show make way, and what that screen showed is read back on other threads
-// before `leave` is called, as above. Nothing is read back before the player leaves, since most pauses go on.
-void leaveBattleOnceReady(engine::Node* screen, bool toBottom, std::function<void()> leave);
-
 // Opens a node from the horizontal line through its anchor, in 0.3 s.
 void unfold(engine::Node* node, float delaySeconds = 0);
 // The same, but nearly open at once.

@@ -187,14 +187,11 @@ void ScoreLayer::touchPlanebutton(Ref*, TouchEventType type) {
 
 void ScoreLayer::leaveForTheHub() {
     // The stage map beneath stays set aside: going past it, none of its pictures are read back.
-    popup::leaveBattleOnceReady(this, true, [] { director().popToRootScene(); });
+    popToRootSceneOnceReady(this, Waiting::Frozen);
 }
 
 void ScoreLayer::touchRestartbutton(Ref*, TouchEventType type) {
     // Two buttons lead here, and a second pop would leave the stage map as well.
     if (!popup::isTap(type) || !getParent()) return;
-    popup::leaveBattleOnceReady(this, false, [this] {
-        director().popScene();
-        removeSelf();
-    });
+    popSceneOnceReady(this, Waiting::Frozen, [this] { removeSelf(); });
 }

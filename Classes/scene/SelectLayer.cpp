@@ -414,8 +414,7 @@ void SelectLayer::touchTiliBuyBigButton(Ref*, TouchEventType type) {
 void SelectLayer::touchBackButton(Ref*, TouchEventType type) {
     // The hub comes back as it was once what it showed has been read back.
     if (type != TouchEventType::Ended) return;
-    popup::leaveOnceReady(
-        this, [] { return textures().readBackBeneath(); }, [] { director().popScene(); });
+    popSceneOnceReady(this, Waiting::Moving);
 }
 
 void SelectLayer::touchSkillButton(Ref*, TouchEventType type) {

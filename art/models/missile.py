@@ -9,15 +9,14 @@ from models.fittings import HULL, ICE, RED, SLATE
 OUTLINE_VERTEX = """\
 attribute vec3 a_position;
 attribute vec3 a_normal;
-attribute float a_joint;
-uniform mat4 u_modelViewProjections[JOINTS];  // of each part
+uniform mat4 u_modelViewProjection;
 uniform float OutlineWidth;
 
 // Model units in a width of 1: the missile's 0.01 comes to about a pixel.
 const float kWidthUnits = 35.0;
 
 void main() {
-    gl_Position = u_modelViewProjections[int(a_joint)] * vec4(a_position + a_normal * OutlineWidth * kWidthUnits, 1.0);
+    gl_Position = u_modelViewProjection * vec4(a_position + a_normal * OutlineWidth * kWidthUnits, 1.0);
 }
 """
 

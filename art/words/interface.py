@@ -24,6 +24,8 @@ TUTORIAL = {
 TUTORIAL_AGAIN = {
     -1: "Good to see you again, pilot. Let's carry on. [Tap or click] to go on.",
     6: "[Boosts] help you for one battle. You have my kit, so this one is on me.",
+    15: "Good flying. Let's look in on your plane and its [skills] again.",
+    19: "Your plane still has its [level] from last time. Next, your [skills.]",
 }
 
 # The result screen's advice, each in three parts of which the middle one is highlighted.

@@ -88,8 +88,8 @@ bool WorkerPool::isDone(const std::shared_ptr<Job>& job) const {
 
 void WorkerPool::finish(const std::shared_ptr<Job>& job) {
     std::unique_lock held(_lock);
-    if (job->state == Job::State::Queued) {
-        // Taken before its turn: the caller needs it now, whatever the budget.
+    if (job->state == Job::State::Queued || job->state == Job::State::Dropped) {
+        // Taken before its turn, or after the pool skipped it: the caller needs it now, whatever the budget.
         std::erase(_queue, job);
         job->state = Job::State::Running;
         held.unlock();
@@ -109,7 +109,7 @@ void WorkerPool::release(const std::shared_ptr<Job>& job, bool drop) {
             std::erase(_queue, job);
         } else if (job->state == Job::State::Running) {
             job->taken = true;  // what it makes is freed as it ends, and holds nothing
-        } else if (!job->taken) {
+        } else if (job->state == Job::State::Done && !job->taken) {
             _held -= job->bytes;
         }
         job->taken = true;
@@ -122,6 +122,13 @@ void WorkerPool::drain() {
     std::unique_lock held(_lock);
     // Work that does not fit beside results no one has taken yet would wait for ever; the caller takes those later.
     _changed.wait(held, [this] { return _running == 0 && (_queue.empty() || !fits(*_queue.front())); });
+}
+
+void WorkerPool::cancel() {
+    std::unique_lock held(_lock);
+    for (const auto& job : _queue) job->state = Job::State::Dropped;
+    _queue.clear();
+    _changed.wait(held, [this] { return _running == 0; });
 }
 
 std::size_t WorkerPool::bytesHeld() const {

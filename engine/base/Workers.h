@@ -52,6 +52,9 @@ public:
     // Waits until all that is queued has run: what tests call between steps, so that no test waits on the clock for
     // a decode.
     void drain();
+    // Skips all that is queued and waits for what is under way: what the application does before its services go,
+    // since the work reads the package and fills the caches that they hold.
+    void cancel();
     // What the results not yet taken hold, and what those still running are expected to.
     std::size_t bytesHeld() const;
 

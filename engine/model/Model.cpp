@@ -13,27 +13,25 @@ namespace engine {
 namespace {
 
 // A warm key light from the top left, a cool fill, a rim and a highlight. Faces are flat, so lighting their
-// corners loses nothing. Each vertex takes the matrices of its part, and of its model among those of one call.
+// corners loses nothing.
 constexpr std::string_view kVertexSource = R"(
 attribute vec4 a_position;
 attribute vec3 a_normal;
 attribute vec2 a_texCoord;
-attribute float a_joint;
-uniform mat4 u_modelViewProjections[JOINTS];
-uniform mat4 u_models[JOINTS];
+uniform mat4 u_modelViewProjection;
+uniform mat4 u_model;
 varying vec2 v_texCoord;
 varying vec3 v_light;  // key, rim, highlight
 const vec3 kKey = vec3(-0.48, 0.56, 0.68);
 const vec3 kHalfway = vec3(-0.26, 0.31, 0.915);
 void main() {
-    int joint = int(a_joint);
-    vec3 normal = normalize((u_models[joint] * vec4(a_normal, 0.0)).xyz);
+    vec3 normal = normalize((u_model * vec4(a_normal, 0.0)).xyz);
     float edge = 1.0 - max(normal.z, 0.0);
     v_light = vec3(max(dot(normal, kKey), 0.0),
                    0.3 * edge * edge * max(normal.x + 0.3, 0.0),
                    0.4 * pow(max(dot(normal, kHalfway), 0.001), 40.0));
     v_texCoord = a_texCoord;
-    gl_Position = u_modelViewProjections[joint] * a_position;
+    gl_Position = u_modelViewProjection * a_position;
 })";
 
 constexpr std::string_view kFragmentSource = R"(
@@ -55,13 +53,9 @@ void main() {
 })";
 
 struct Lighting {
-    RefPtr<ShaderProgram> program = ShaderProgram::createTextured(
-        "#define JOINTS " + std::to_string(ShaderProgram::mostJoints()) + "\n" + std::string(kVertexSource),
-        kFragmentSource);
+    RefPtr<ShaderProgram> program = ShaderProgram::createTextured(kVertexSource, kFragmentSource);
     int tint = program->uniformLocation("u_tint");
     int glow = program->uniformLocation("u_glow");
-    int modelViewProjections = program->uniformLocation("u_modelViewProjections");
-    int models = program->uniformLocation("u_models");
 
     // Multiplying alone would turn blue paint black under a red tint, and leave red paint as it was. So the more
     // saturated a tint is, the more of it is a glow instead.
@@ -75,63 +69,13 @@ struct Lighting {
     }
 };
 
-// Models of one kind, tint and opacity that are drawn one after another, and the parts of each, go out in one call.
-class ModelBatch final : public DrawBatch {
-public:
-    struct Kind {
-        std::shared_ptr<const SharedModel> model;  // which holds the mesh
-        JointedMesh* mesh = nullptr;
-        RefPtr<Texture> texture;
-        Color tint;
-        int opacity = 0;
-        bool operator==(const Kind&) const = default;
-    };
-
-    bool takes(const Kind& kind) const { return kind == _kind && _copies < kind.mesh->getMostCopies(); }
-    void start(Kind kind) {
-        _kind = std::move(kind);
-        _copies = 0;
-        _models.clear();
-        _modelViewProjections.clear();
-    }
-    // The matrices are worked out as a model's own program would have them, to draw the same pixels.
-    void add(const Mat4& transform, std::span<const Model::Part> parts, const Mat4& viewProjection) {
-        for (const Model::Part& part : parts) {
-            _models.push_back(transform * part.transform);
-            _modelViewProjections.push_back(viewProjection * _models.back());
-        }
-        ++_copies;
-    }
-
-    void send() override {
-        const Lighting& lighting = service<Lighting>();
-        if (_kind.opacity == 255) glDisable(GL_BLEND);
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        _kind.texture->bind();
-        lighting.program->use();
-        const auto joints = static_cast<GLsizei>(_models.size());
-        glUniformMatrix4fv(lighting.modelViewProjections, joints, GL_FALSE, &_modelViewProjections[0][0][0]);
-        glUniformMatrix4fv(lighting.models, joints, GL_FALSE, &_models[0][0][0]);
-        lighting.setTint(_kind.tint, static_cast<float>(_kind.opacity) / 255);
-        _kind.mesh->drawCopies(_copies);
-        _kind = {};  // which would keep the model and its texture from being let go of
-    }
-
-private:
-    Kind _kind;
-    int _copies = 0;
-    std::vector<Mat4> _models, _modelViewProjections;
-};
-
 }  // namespace
 
 bool Model::init(std::string_view file, std::string_view textureFile) {
     _shared = models().load(file);
     if (!_shared) return false;
     _texture = textureFile.empty() ? _shared->texture.get() : models().loadTexture(textureFile);
-    _parts.resize(_shared->joints.size());
+    for (const RefPtr<Mesh>& mesh : _shared->meshes) _parts.push_back({mesh, Mat4(1)});
     return _texture != nullptr;
 }
 
@@ -151,30 +95,24 @@ std::span<const Model::Part> Model::getParts() {
 }
 
 void Model::draw(Renderer& renderer, const Mat4& transform) {
-    const int opacity = getDisplayedOpacity();
-    if (opacity == 0) return;
-    const std::span<const Part> parts = getParts();
-    ModelBatch& batch = service<ModelBatch>();
-    for (const auto& [first, mesh] : _shared->meshes) {
-        ModelBatch::Kind kind{_shared, mesh.get(), _texture, getDisplayedColor(), opacity};
-        if (!renderer.isOpen(batch) || !batch.takes(kind)) {
-            renderer.open(batch);
-            batch.start(std::move(kind));
-        }
-        batch.add(transform, parts.subspan(first, mesh->getPartCount()), renderer.getViewProjection());
-    }
+    if (getDisplayedOpacity() > 0) renderer.drawCustom([this, &transform] { drawParts(transform); });
 }
 
-void Model::drawParts(const Mat4& transform, const std::function<void(std::span<const Mat4>)>& pass) {
-    const std::span<const Part> parts = getParts();
-    std::vector<Mat4> models;
-    for (const auto& [first, mesh] : _shared->meshes) {
-        models.clear();
-        for (const Part& part : parts.subspan(first, mesh->getPartCount())) {
-            models.push_back(transform * part.transform);
-        }
-        pass(models);
-        mesh->drawCopies(1);
+void Model::drawParts(const Mat4& transform) {
+    const Lighting& lighting = service<Lighting>();
+    const int opacity = getDisplayedOpacity();
+    if (opacity == 255) glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    _texture->bind();
+    for (const Part& part : getParts()) {
+        if (!part.mesh) continue;
+        lighting.program->use(transform * part.transform);
+        lighting.setTint(getDisplayedColor(), static_cast<float>(opacity) / 255);
+        part.mesh->bindBuffers();
+        for (const AttributeLayout& layout : Mesh::attributes()) layout.bind();
+        part.mesh->drawTriangles();
     }
 }
 

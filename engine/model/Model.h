@@ -2,7 +2,6 @@
 // coloured tint also makes it glow in that colour, so that a hit shows on any paint.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <span>
 
@@ -17,7 +16,8 @@ struct SharedModel;
 class Model : public Node {
 public:
     struct Part {
-        Mat4 transform{1};  // into the node's own space, in the present pose
+        const Mesh* mesh;  // null for a part that only carries others
+        Mat4 transform;    // into the node's own space, in the present pose
     };
 
     // From a .c3b, or from an .obj and its texture. Null, and reported, if either cannot be read.
@@ -31,15 +31,15 @@ public:
     void setClipTime(float seconds);
     float getClipTime() const { return _clipTime; }
 
+    // For a further pass over the same meshes, inside `Renderer::drawCustom`.
     std::span<const Part> getParts();
-    // A further pass over the same triangles, inside `Renderer::drawCustom`: before each call, `pass` gets the matrices
-    // into the world of the parts it draws, for its program to take by a_joint.
-    void drawParts(const Mat4& transform, const std::function<void(std::span<const Mat4>)>& pass);
 
 protected:
     void draw(Renderer& renderer, const Mat4& transform) override;
 
 private:
+    void drawParts(const Mat4& transform);
+
     std::shared_ptr<const SharedModel> _shared;
     RefPtr<Texture> _texture;
     std::vector<Part> _parts;

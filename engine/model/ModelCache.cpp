@@ -35,19 +35,7 @@ std::optional<Image> readTexture(std::string_view file) {
 
 SharedModel::SharedModel(const ModelFile& file)
     : joints(file.joints), texture(file.texture ? Texture::create(*file.texture) : nullptr) {
-    const auto mostJoints = static_cast<std::size_t>(ShaderProgram::mostJoints());
-    for (std::size_t first = 0, end = 0; first < file.shapes.size(); first = end) {
-        std::vector<const Geometry*> parts;
-        for (std::size_t vertices = 0; end < file.shapes.size() && parts.size() < mostJoints &&
-                                       vertices + file.shapes[end].vertices.size() <= Geometry::kMostVertices;
-             ++end) {
-            vertices += file.shapes[end].vertices.size();
-            parts.push_back(&file.shapes[end]);
-        }
-        if (auto mesh = JointedMesh::create(parts, static_cast<int>(mostJoints))) {
-            meshes.emplace_back(static_cast<int>(first), std::move(mesh));
-        }
-    }
+    for (const Geometry& shape : file.shapes) meshes.emplace_back(Mesh::create(shape));
 }
 
 // A model's texture makes way and is read back with the pictures of the screens that use it, which is why a battle

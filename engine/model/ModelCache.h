@@ -15,9 +15,8 @@ struct SharedModel {
     explicit SharedModel(const ModelFile& file);
 
     std::vector<Joint> joints;
-    // The parts' triangles, consecutive ones together as many as one call can draw, each from its first part.
-    std::vector<std::pair<int, std::unique_ptr<JointedMesh>>> meshes;
-    RefPtr<Texture> texture;  // null for an .obj
+    std::vector<RefPtr<Mesh>> meshes;  // one for each joint; null where it only carries others
+    RefPtr<Texture> texture;           // null for an .obj
 };
 
 class ModelCache {

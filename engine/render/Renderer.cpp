@@ -118,6 +118,7 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
     _viewport = viewport;
     _pixelScale = viewport.size.x / designSize.x;
     _drawCalls = 0;
+    _handedOver = false;
     textures().beginFrame();
 
     glDisable(GL_SCISSOR_TEST);
@@ -132,7 +133,7 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
 void Renderer::queue(const Quad& quad, Texture* texture, ShaderProgram* program, bool blended) {
     if (texture && _masking) program = _maskProgram;
     if (!program) program = texture ? _pictureProgram : _paintProgram;
-    if (_batch || texture != _material.texture || program != _material.program || blended != _material.blended ||
+    if (texture != _material.texture || program != _material.program || blended != _material.blended ||
         _quads.size() == kQuadsPerCall) {
         flush();
         _material = {texture, program, blended};
@@ -231,16 +232,12 @@ void Renderer::resetState() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (GLuint location = 0; location <= static_cast<GLuint>(Attribute::Joint); ++location) {
+    for (GLuint location = 0; location <= static_cast<GLuint>(Attribute::Normal); ++location) {
         glDisableVertexAttribArray(location);
     }
 }
 
 void Renderer::flush() {
-    if (_batch) {
-        resetState();
-        std::exchange(_batch, nullptr)->send();
-    }
     if (_quads.empty()) return;
     resetState();
     if (!_material.blended) glDisable(GL_BLEND);
@@ -264,13 +261,19 @@ void Renderer::flush() {
 
 void Renderer::drawCustom(const std::function<void()>& commands) {
     flush();
+    handOver();
     resetState();
     commands();
 }
 
-void Renderer::open(DrawBatch& batch) {
-    flush();
-    _batch = &batch;
+// A software GL fills pixels on threads of its own, but only once it is flushed, while the vertices of every draw are
+// worked on this one. The first model hands over what lies below it, the backdrop, most of a frame's pixels, so that
+// the two go on at once; later flushes cost more than they gained in the benchmark. A GPU starts on its own, and one
+// that renders in tiles would split its render pass at each flush.
+void Renderer::handOver() {
+    if (!_software || _handedOver) return;
+    glFlush();
+    _handedOver = true;
 }
 
 void Renderer::setClip(const Rect& pixels) {

@@ -31,16 +31,6 @@ struct Vertex {
 // Bottom left, bottom right, top left, top right.
 using Quad = std::array<Vertex, 4>;
 
-// What custom draws of one kind add to while they follow one another, to go out in one draw call.
-class DrawBatch {
-public:
-    // Runs in the renderer's turn, with the state that `Renderer::drawCustom` gives.
-    virtual void send() = 0;
-
-protected:
-    ~DrawBatch() = default;
-};
-
 class Renderer {
 public:
     Renderer();
@@ -48,7 +38,7 @@ public:
 
     // `viewport` is in pixels.
     void beginFrame(const Rect& viewport, Vec2 designSize);
-    // Sends out the quads or the batch that wait.
+    // Sends out the quads that wait.
     void flush();
 
     // Without a texture the quad is plain paint; without a program it gets the standard one.
@@ -59,10 +49,6 @@ public:
     // Runs GL calls of the caller's own, in their turn. They find premultiplied blending on and no attribute enabled,
     // and may leave any depth, culling, blending, buffer, texture and program state behind.
     void drawCustom(const std::function<void()>& commands);
-    // Opens `batch` for its owner to add to, once what waits before it is sent. It is sent before anything else is
-    // drawn, or as it is opened again.
-    void open(DrawBatch& batch);
-    bool isOpen(const DrawBatch& batch) const { return _batch == &batch; }
 
     // Draws `content` only within the upright box around `area`.
     void drawClipped(const Mat4& transform, const Rect& area, const std::function<void()>& content);
@@ -81,10 +67,8 @@ public:
     void countDrawCall() { ++_drawCalls; }
     int getDrawCalls() const { return _drawCalls; }
 
-    // Whether the GL fills pixels on the CPU, which alone is worth a finish and flushes to make the driver let go of
-    // pictures. Read from the context; a test may name another renderer to draw as on it. Nothing is flushed inside a
-    // frame on any GL: a software one was no faster for it in the benchmark, and a GPU that renders in tiles splits its
-    // render pass at each flush.
+    // Whether the GL fills pixels on the CPU, which alone is worth a flush inside a frame, and a finish and flushes to
+    // make the driver let go of pictures. Read from the context; a test may name another renderer to draw as on it.
     bool rendersInSoftware() const { return _software; }
     void setRendererName(std::string_view name);
 
@@ -100,6 +84,7 @@ private:
     // The parts of `rect`, a picture's pixels, that the covers leave to be seen.
     std::vector<Rect> uncovered(const Rect& rect, const Mat4& transform, const Rect& place) const;
     void setClip(const Rect& pixels);
+    void handOver();
     static void resetState();
 
     RefPtr<ShaderProgram> _pictureProgram, _plainPictureProgram, _paintProgram, _maskProgram;
@@ -107,7 +92,6 @@ private:
     std::vector<Quad> _quads;
     bool _allWhite = true;  // whether every quad that waits is painted plain white
     Material _material;
-    DrawBatch* _batch = nullptr;
     Mat4 _viewProjection{1};
     Rect _viewport, _clip;
     float _pixelScale = 1;
@@ -116,6 +100,7 @@ private:
     std::vector<Rect> _covers;
     int _drawCalls = 0;
     bool _software = false;
+    bool _handedOver = false;  // whether this frame's work so far went to the GL
 };
 
 Renderer& renderer();

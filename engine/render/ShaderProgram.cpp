@@ -2,8 +2,6 @@
 
 #include <GLES2/gl2.h>
 
-#include <algorithm>
-
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
@@ -12,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kAttributeNames[] = {"a_position", "a_color", "a_texCoord", "a_normal", "a_joint"};
+constexpr const char* kAttributeNames[] = {"a_position", "a_color", "a_texCoord", "a_normal"};
 
 bool succeeded(GLuint object, GLenum what, decltype(&glGetShaderiv) getStatus, decltype(&glGetShaderInfoLog) getLog) {
     GLint ok = 0;
@@ -65,7 +63,7 @@ uniform sampler2D u_texture;
 ShaderProgram* ShaderProgram::createFromFiles(std::string_view vertexFile, std::string_view fragmentFile) {
     const auto vertex = readAsset(vertexFile), fragment = readAsset(fragmentFile);
     if (!vertex || !fragment) return nullptr;
-    ShaderProgram* program = create("#define JOINTS " + std::to_string(mostJoints()) + "\n" + *vertex, *fragment);
+    ShaderProgram* program = create(*vertex, *fragment);
     if (!program) reportMissing(vertexFile, "the program cannot be built");
     return program;
 }
@@ -82,27 +80,11 @@ ShaderProgram::~ShaderProgram() {
     glDeleteProgram(_id);
 }
 
-void ShaderProgram::use() {
-    glUseProgram(_id);
-}
-
 void ShaderProgram::use(const Mat4& model) {
-    use();
+    glUseProgram(_id);
     const Mat4 all = renderer().getViewProjection() * model;
     glUniformMatrix4fv(uniformLocation("u_modelViewProjection"), 1, GL_FALSE, &all[0][0]);
     glUniformMatrix4fv(uniformLocation("u_model"), 1, GL_FALSE, &model[0][0]);
-}
-
-int ShaderProgram::mostJoints() {
-    // Two matrices of four vectors each, and a few vectors to spare. Every GL has room for 15, and the largest model
-    // of the game has 10 parts.
-    static constexpr int kMost = 64, kSpare = 4;
-    static const int most = [] {
-        GLint vectors = 0;
-        glGetIntegerv(GL_MAX_VERTEX_UNIFORM_VECTORS, &vectors);
-        return std::clamp((vectors - kSpare) / 8, 1, kMost);
-    }();
-    return most;
 }
 
 int ShaderProgram::uniformLocation(std::string_view name) {

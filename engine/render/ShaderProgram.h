@@ -12,8 +12,8 @@
 
 namespace engine {
 
-// The locations of a_position, a_color, a_texCoord, a_normal and a_joint in every program.
-enum class Attribute : unsigned { Position = 0, Color = 1, TexCoord = 2, Normal = 3, Joint = 4 };
+// The locations of a_position, a_color, a_texCoord and a_normal in every program.
+enum class Attribute : unsigned { Position = 0, Color = 1, TexCoord = 2, Normal = 3 };
 
 // The standard uniforms, each optional, are u_modelViewProjection, u_model and the sampler u_texture.
 class ShaderProgram : public Ref {
@@ -30,12 +30,6 @@ public:
 
     // Makes it the current program and sets the standard matrices for a model transform.
     void use(const Mat4& model);
-    // Makes it the current program, for one that is given its matrices in some other way.
-    void use();
-
-    // How many matrices a vertex program is given at most for one call, two for each of them: a model's parts each
-    // have theirs, and they are indexed by a_joint. Programs read from files see it as JOINTS.
-    static int mostJoints();
     int uniformLocation(std::string_view name);
 
 private:

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "engine/base/Service.h"
+#include "engine/base/Workers.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ void endApplication() {
     delete theApplication;
     // The window goes last: the services hold objects of its GL context.
     const auto window = director().takeWindow();
+    // The pool's work reads the package and fills what the services hold: none of it may outlive them.
+    workers().cancel();
     endServices();
 }
 

@@ -14,12 +14,32 @@
 #include "engine/render/TextureCache.h"
 #include "scene/GuideLayer.h"
 #include "services/GameMenuItem.h"
+#include "services/ResMgr.h"
 #include "support/GameTest.h"
 #include "support/Kill.h"
 
 using namespace engine;
 
 namespace {
+
+std::vector<int> balancesOf(const std::vector<std::string_view>& items) {
+    std::vector<int> balances;
+    for (const std::string_view item : items) balances.push_back(store::balance(item));
+    return balances;
+}
+
+// What the tutorial's gifts leave, part by part, which no battle or chest after them changes.
+std::vector<int> goodsOfTheStart() {
+    return balancesOf({item::kAllPlanesPack, item::kTycoonPack, item::kGold});
+}
+std::vector<int> goodsOfTheFirstBattle() {
+    return balancesOf({item::kGold, item::kFullFireBoost, item::kDoubleScoreBoost, item::kSprintBoost});
+}
+std::vector<int> levels() {
+    std::vector<std::string_view> levels(item::kPlaneLevels.begin(), item::kPlaneLevels.end());
+    levels.insert(levels.end(), item::kSkillLevels.begin(), item::kSkillLevels.end());
+    return balancesOf(levels);
+}
 
 const std::set kShownSteps{-1, 0, 1, 2, 4, 6, 7, 9, 11, 13, 15, 16, 18, 20, 21, 23, 24, 26, 28, 29, 31, 33, 35, 36};
 
@@ -53,6 +73,16 @@ protected:
         setPilot(false);
         close();
         launchToHub();
+    }
+
+    // Closes the game and empties its save folder, for a new player's run.
+    void startAfresh() {
+        expectNothingMissing();
+        setPilot(false);
+        close();
+        for (const auto& file : std::filesystem::directory_iterator(saveFolder.path())) {
+            std::filesystem::remove_all(file);
+        }
     }
 
     std::set<int> stepsSeen;
@@ -356,23 +386,92 @@ TEST_P(TutorialMishaps, AStartBrokenOffAfterItsGiftGivesItOnceAndGreetsAsOneWhoH
     }
 }
 
-TEST_P(TutorialMishaps, AFirstBattleBrokenOffAfterTheBoostKitGivesItOnce) {
-    launchToHub();
-    playUntil([] { return stepShown() == 6; });
-    const std::string firstWords = spoken();
-    playUntil([] { return stepShown() == 9; });
-    const auto holdings = [] {
-        return std::vector{gold(), store::balance(item::kFullFireBoost), store::balance(item::kDoubleScoreBoost),
-                           store::balance(item::kSprintBoost)};
+// A part broken off by closing the game plays again from its first step, as often as it is broken off. What it gave
+// before a break stays given and is not given again, and nothing that was said or shown with a gift comes again.
+TEST_P(TutorialMishaps, APartPlayedAgainGivesNoGiftASecondTime) {
+    using User = UserDataManager;
+    enum Gift { Welcome, Kit, PlaneLevel, StrikeLevel };
+    struct Part {
+        bool (User::*isDone)() const;
+        std::vector<int> (*goods)();
     };
-    const auto withTheKit = holdings();
+    const Part start{&User::isStartGuideDone, goodsOfTheStart};
+    const Part firstBattle{&User::isItemGuideDone, goodsOfTheFirstBattle};
+    const Part upgrades{&User::isUpdateGuideDone, levels};
+    constexpr int kNever = -100;
+    struct Break {
+        const Part* part;
+        int step;       // the game is closed with this one shown
+        int stepAgain;  // and then with this one shown as the part plays again, or never
+        std::set<Gift> given;
+    };
+    // Step 19 shows itself as 20, the step that its touch saves.
+    const std::vector<Break> breaks{
+        {&start, 2, 1, {Welcome}},
+        {&firstBattle, 9, kNever, {Kit}},
+        {&firstBattle, 11, kNever, {Kit}},
+        {&firstBattle, 13, kNever, {Kit}},
+        {&firstBattle, 9, 7, {Kit}},
+        {&upgrades, 20, kNever, {PlaneLevel}},
+        {&upgrades, 21, kNever, {PlaneLevel}},
+        {&upgrades, 23, kNever, {PlaneLevel}},
+        {&upgrades, 24, kNever, {PlaneLevel, StrikeLevel}},
+        {&upgrades, 26, kNever, {PlaneLevel, StrikeLevel}},
+        {&upgrades, 26, 16, {PlaneLevel, StrikeLevel}},
+        {&upgrades, 24, 20, {PlaneLevel, StrikeLevel}},
+    };
 
-    restart();
-    playUntil([] { return stepShown() == 6; });
-    EXPECT_NE(spoken(), firstWords);
-    playUntil([] { return stepShown() == 9; });
-    EXPECT_EQ(holdings(), withTheKit);
-    playUntil([] { return user().isItemGuideDone(); });
+    // One run that nothing breaks off.
+    std::map<int, std::string> firstWords;
+    lookAtEachNewStep = [&firstWords](int step) { firstWords[step] = spoken(); };
+    std::map<const Part*, std::vector<int>> uninterrupted;
+    launchToHub();
+    for (const Part* part : {&start, &firstBattle, &upgrades}) {
+        playUntil([part] { return (user().*part->isDone)(); });
+        uninterrupted[part] = part->goods();
+    }
+    lookAtEachNewStep = nullptr;
+    const auto toast = [](const char* key) { return ResMgr::getInstance()->getString(key); };
+    ASSERT_THAT(textsSentTo("showToast"), testing::IsSupersetOf({toast("lv_succeed"), toast("skill_succeed")}));
+    const std::map<Gift, std::vector<std::string>> saidWith{
+        {Welcome, {firstWords.at(-1)}},
+        {Kit, {firstWords.at(6)}},
+        {PlaneLevel, {firstWords.at(15), firstWords.at(20), toast("lv_succeed")}},
+        {StrikeLevel, {toast("skill_succeed")}},
+    };
+
+    for (const Break& row : breaks) {
+        SCOPED_TRACE(testing::Message() << "closed at " << row.step << ", then at " << row.stepAgain);
+        startAfresh();
+        launchToHub();
+        playUntil([&row] { return stepShown() == row.step; });
+        wait(2);  // as the player reads it
+        restart();
+
+        calls.clear();
+        std::set<std::string> said;
+        bool giftPanelShown = false;
+        const auto watching = [&](std::function<bool()> goal) {
+            return [&, goal] {
+                if (find<GuideLayer>()) said.insert(spoken());
+                giftPanelShown |= find("btn_gift") != nullptr;
+                return goal();
+            };
+        };
+        if (row.stepAgain != kNever) {
+            playUntil(watching([&row] { return stepShown() == row.stepAgain; }));
+            wait(2);
+            restart();
+        }
+        playUntil(watching([&row] { return (user().*row.part->isDone)(); }));
+
+        EXPECT_EQ(row.part->goods(), uninterrupted.at(row.part));
+        for (const std::string& toastShown : textsSentTo("showToast")) said.insert(toastShown);
+        for (const Gift gift : row.given) {
+            for (const std::string& words : saidWith.at(gift)) EXPECT_FALSE(said.contains(words)) << words;
+        }
+        EXPECT_FALSE(giftPanelShown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignHeight, TutorialMishaps, testing::Values(960));

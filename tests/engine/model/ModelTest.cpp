@@ -5,7 +5,6 @@
 #include "engine/model/ModelCache.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/render/ShaderProgram.h"
 #include "support/EngineTest.h"
 #include "support/rig/GlCalls.h"
 
@@ -129,9 +128,10 @@ TEST_F(Models, HideEachOtherByDepthAndTheirBackFacesButNeverAFlatPicture) {
     EXPECT_THAT(screenshot().at(kMiddle - Vec2(20, 0)), IsRgb(255, 255, 255));
 }
 
-// A GPU that renders in tiles splits its render pass at each flush or finish inside a frame. Only a software GL keeps
-// the pictures of what it drew until it is flushed again, and only it is finished and flushed to let go of them.
-TEST_F(Models, NoGlIsFlushedInsideAFrameAndOnlyASoftwareOneToLetGoOfPictures) {
+// A GPU that renders in tiles splits its render pass at each flush or finish inside a frame. A software GL is handed
+// the backdrop once, at the first model, and only it keeps the pictures of what it drew until it is flushed again, so
+// only it is finished and flushed to let go of them.
+TEST_F(Models, OnlyASoftwareGlIsFlushedOnceInsideAFrameAndToLetGoOfPictures) {
     for (int i = 0; i < 30; ++i) addSquare({200, 100, 0, 255});
     const struct {
         const char* renderer;
@@ -149,50 +149,8 @@ TEST_F(Models, NoGlIsFlushedInsideAFrameAndOnlyASoftwareOneToLetGoOfPictures) {
         before = rig::glFlushesAndFinishes();
         textures().setAsideOthers();
         const int freeing = rig::glFlushesAndFinishes() - before;
-        EXPECT_EQ(inFrame, 0) << name;
+        EXPECT_EQ(inFrame, software ? 1 : 0) << name;
         EXPECT_EQ(freeing > 0, software) << name << ": " << freeing << " to free pictures";
-    }
-}
-
-// Draw calls cost a software GL far more than their triangles. Models of one kind, tint and opacity that follow one
-// another go out in one call, each in its own place and with its parts where its pose puts them; another tint between
-// them ends the call, and so does a full call.
-TEST_F(Models, OfOneKindGoOutInOneCallEachInItsPlace) {
-    assets.write("arm.c3b", binaryGltf(kArm));
-    writePng("grey.png", 1, 1, {200, 200, 200, 255});
-    const int most = ShaderProgram::mostJoints();  // matrices a call, and so squares of one part
-    const struct {
-        int squares;
-        int tinted;  // the square tinted red, if any
-        int calls;
-    } cases[] = {{1, -1, 1}, {30, -1, 1}, {30, 10, 3}, {most, -1, 1}, {most + 1, -1, 2}};
-    for (const auto& [squares, tinted, calls] : cases) {
-        scene->removeAllChildren();
-        std::vector<Vec2> places;
-        for (int i = 0; i < squares; ++i) {
-            places.emplace_back(40 + i % 14 * 40, 40 + i / 14 * 40);
-            Model* square = Model::create("square.obj", "grey.png");
-            scene->addChild(square)->setPosition(places.back());
-            square->setScale(0.3f);
-            if (i == tinted) square->setColor({255, 0, 0});
-        }
-        const Screenshot shot = screenshot();
-        EXPECT_EQ(renderer().getDrawCalls(), calls) << squares << " squares";
-        for (int i = 0; i < squares; ++i) {
-            if (i == tinted) continue;
-            ASSERT_THAT(shot.at(places[i]), IsRgb(179, 180, 192)) << i << " of " << squares;
-        }
-        EXPECT_THAT(shot.at(places.back() + Vec2(20, 0)), IsRgb(0, 0, 0));
-    }
-
-    // The arm's triangle is a part of its own, 100 above the carrier, which has no triangles.
-    scene->removeAllChildren();
-    for (const float x : {200, 440}) scene->addChild(Model::create("arm.c3b"))->setPosition({x, 400});
-    const Screenshot shot = screenshot();
-    EXPECT_EQ(renderer().getDrawCalls(), 1);
-    for (const float x : {200, 440}) {
-        EXPECT_THAT(shot.at({x, 495}), IsRgb(0, 255, 0)) << x;
-        EXPECT_THAT(shot.at({x, 400}), IsRgb(0, 0, 0)) << x;
     }
 }
 
@@ -221,7 +179,7 @@ TEST_F(Models, PlayARangeOfTheirClipEachOnItsOwnButShareTheirMeshes) {
     assets.write("arm.c3b", binaryGltf(kArm));
     Model* arm = addInMiddle(Model::create("arm.c3b"));
     Model* idle = addInMiddle(Model::create("arm.c3b"));
-    EXPECT_EQ(std::ranges::count(models().namesRead(), "arm.c3b"), 1);
+    EXPECT_EQ(arm->getParts()[1].mesh, idle->getParts()[1].mesh);
     const auto tipOf = [](Model* model) { return Vec2(model->getParts()[1].transform[3]); };
 
     arm->run(sequence(playClip(0, 1), delay(1), playClip(2, 4)));
