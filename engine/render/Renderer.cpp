@@ -118,6 +118,7 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
     _viewport = viewport;
     _pixelScale = viewport.size.x / designSize.x;
     _drawCalls = 0;
+    _handedOver = false;
     textures().beginFrame();
 
     glDisable(GL_SCISSOR_TEST);
@@ -260,8 +261,19 @@ void Renderer::flush() {
 
 void Renderer::drawCustom(const std::function<void()>& commands) {
     flush();
+    handOver();
     resetState();
     commands();
+}
+
+// A software GL fills pixels on threads of its own, but only once it is flushed, while the vertices of every draw are
+// worked on this one. The first model hands over what lies below it, the backdrop, most of a frame's pixels, so that
+// the two go on at once; later flushes cost more than they gained in the benchmark. A GPU starts on its own, and one
+// that renders in tiles would split its render pass at each flush.
+void Renderer::handOver() {
+    if (!_software || _handedOver) return;
+    glFlush();
+    _handedOver = true;
 }
 
 void Renderer::setClip(const Rect& pixels) {

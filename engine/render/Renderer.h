@@ -67,10 +67,8 @@ public:
     void countDrawCall() { ++_drawCalls; }
     int getDrawCalls() const { return _drawCalls; }
 
-    // Whether the GL fills pixels on the CPU, which alone is worth a finish and flushes to make the driver let go of
-    // pictures. Read from the context; a test may name another renderer to draw as on it. Nothing is flushed inside a
-    // frame on any GL: a software one was no faster for it in the benchmark, and a GPU that renders in tiles splits its
-    // render pass at each flush.
+    // Whether the GL fills pixels on the CPU, which alone is worth a flush inside a frame, and a finish and flushes to
+    // make the driver let go of pictures. Read from the context; a test may name another renderer to draw as on it.
     bool rendersInSoftware() const { return _software; }
     void setRendererName(std::string_view name);
 
@@ -86,6 +84,7 @@ private:
     // The parts of `rect`, a picture's pixels, that the covers leave to be seen.
     std::vector<Rect> uncovered(const Rect& rect, const Mat4& transform, const Rect& place) const;
     void setClip(const Rect& pixels);
+    void handOver();
     static void resetState();
 
     RefPtr<ShaderProgram> _pictureProgram, _plainPictureProgram, _paintProgram, _maskProgram;
@@ -101,6 +100,7 @@ private:
     std::vector<Rect> _covers;
     int _drawCalls = 0;
     bool _software = false;
+    bool _handedOver = false;  // whether this frame's work so far went to the GL
 };
 
 Renderer& renderer();

@@ -128,9 +128,10 @@ TEST_F(Models, HideEachOtherByDepthAndTheirBackFacesButNeverAFlatPicture) {
     EXPECT_THAT(screenshot().at(kMiddle - Vec2(20, 0)), IsRgb(255, 255, 255));
 }
 
-// A GPU that renders in tiles splits its render pass at each flush or finish inside a frame. Only a software GL keeps
-// the pictures of what it drew until it is flushed again, and only it is finished and flushed to let go of them.
-TEST_F(Models, NoGlIsFlushedInsideAFrameAndOnlyASoftwareOneToLetGoOfPictures) {
+// A GPU that renders in tiles splits its render pass at each flush or finish inside a frame. A software GL is handed
+// the backdrop once, at the first model, and only it keeps the pictures of what it drew until it is flushed again, so
+// only it is finished and flushed to let go of them.
+TEST_F(Models, OnlyASoftwareGlIsFlushedOnceInsideAFrameAndToLetGoOfPictures) {
     for (int i = 0; i < 30; ++i) addSquare({200, 100, 0, 255});
     const struct {
         const char* renderer;
@@ -148,7 +149,7 @@ TEST_F(Models, NoGlIsFlushedInsideAFrameAndOnlyASoftwareOneToLetGoOfPictures) {
         before = rig::glFlushesAndFinishes();
         textures().setAsideOthers();
         const int freeing = rig::glFlushesAndFinishes() - before;
-        EXPECT_EQ(inFrame, 0) << name;
+        EXPECT_EQ(inFrame, software ? 1 : 0) << name;
         EXPECT_EQ(freeing > 0, software) << name << ": " << freeing << " to free pictures";
     }
 }
