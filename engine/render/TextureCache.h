@@ -26,8 +26,6 @@ public:
         std::size_t picturesReadAhead = 0;
         // The pixels of the pictures being decoded, or decoded and waiting, to be read back a step at a time.
         std::size_t bytesOnTheirWay = 0;
-        // How many times the driver was made to let go of what it drew, after pictures were set aside.
-        int driverReleases = 0;
     };
 
     // A .png, .jpg or .pvr.ccz of the package, premultiplied. Null, and reported, if it cannot be read.
@@ -50,10 +48,7 @@ public:
     // Notes a texture as drawn in the frame being drawn, and counts it into the running set.
     void draw(Texture* texture);
     // Starts a frame's count of what it draws.
-    void beginFrame() {
-        _drawn.clear();
-        _driverHoldsAFrame = true;
-    }
+    void beginFrame() { _drawn.clear(); }
     // The pictures whose pixels the driver holds, and what those take.
     std::vector<const Texture*> resident() const;
     std::size_t residentBytes() const;
@@ -111,7 +106,6 @@ private:
     // The pixels of the pictures decoded on other threads that this step has taken up, whose upload and survey take
     // some milliseconds for a big one.
     std::size_t _uploadedThisStep = 0;
-    bool _driverHoldsAFrame = false;  // a frame was drawn since the driver last let go
 
     // Lets a software driver free what the frames drawn since it last did hold of the pictures set aside.
     void letDriverFree();

@@ -16,12 +16,11 @@ namespace engine {
 // through the whole of the stage map and the loading that followed. Nothing is drawn between steps, and each frame
 // clears the screen first, so once the driver is idle (glFinish), clears handed over one after another (glClear and
 // glFlush, each taking the next place while the one before is still at work) cost little, a millisecond or two in
-// all, and free them all now. Once done, no place holds a picture until the next frame is drawn, so it is done at
-// most once a frame, however many pictures a step sets aside. A GPU driver keeps no such places, and the finish would
-// only stall it.
+// all, and free them all now. It runs after every set-aside, not once a step or a frame: run only for the first
+// set-aside after each frame, the real window's battles held some 20 MB more in most runs (a peak of 189 MB against
+// 175 over eight battles). A GPU driver keeps no such places, and the finish would only stall it.
 void TextureCache::letDriverFree() {
-    if (!std::exchange(_driverHoldsAFrame, false) || !renderer().rendersInSoftware()) return;
-    ++_stats.driverReleases;
+    if (!renderer().rendersInSoftware()) return;
     glFinish();
     for (int batch = 0; batch < tunables::kDriverBatchesToRenew; ++batch) {
         glClear(GL_COLOR_BUFFER_BIT);

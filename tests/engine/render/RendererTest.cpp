@@ -7,7 +7,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "support/EngineTest.h"
-#include "support/rig/GlCalls.h"
 
 using namespace engine;
 
@@ -170,26 +169,6 @@ TEST_F(Drawing, APictureWhollyBesideTheScreenIsNotDrawnAndCanBeSetAsideWhileItIs
     EXPECT_TRUE(beside->isSetAside() && above->isSetAside()) << "read back a picture a step";
     EXPECT_TRUE(until([&] { return !beside->isSetAside() && !above->isSetAside(); }, 10));
     EXPECT_EQ(textures().stats().lateReadBacks, late);
-}
-
-// A software driver is made to let go of what a frame drew of the pictures set aside, by a run of clears: once after
-// a frame, however many pictures make way and by whichever means before the next one.
-TEST_F(Drawing, TheDriverLetsGoOfWhatAFrameDrewOnceHoweverManyPicturesMakeWay) {
-    writePng("green.png", 100, 100, {0, 255, 0, 255});
-    for (const char* picture : {"red.png", "green.png", "glass.png"}) sprite(picture, {100, 100})->setVisible(false);
-    for (int frame = 0; frame < 2; ++frame) {
-        screenshot();
-        const int before = rig::glFlushesAndFinishes();
-        textures().setAside("red.png");
-        const int once = rig::glFlushesAndFinishes() - before;
-        textures().setAside("green.png");
-        textures().startSet();
-        textures().setAsideOthers();
-        textures().endSet();
-        EXPECT_GT(once, 0) << frame;
-        EXPECT_EQ(rig::glFlushesAndFinishes() - before, once) << frame;
-        for (const char* picture : {"red.png", "green.png", "glass.png"}) textures().load(picture);
-    }
 }
 
 // Sets nest as screens do: the bottom one, one over it that holds pictures of its own, and one over that. Going from
