@@ -11,7 +11,7 @@
 namespace engine {
 
 // The driver lets go of the pictures that a batch of its work drew only as it begins another batch in the same place.
-// A frame with models hands over its work more than once, a battle's many times, and a screen without them fills
+// A frame with models hands over its work twice, at its first model and at the swap, and a screen without them fills
 // only the first place again and again: what the hub or a battle drew after its first model stayed with the driver
 // through the whole of the stage map and the loading that followed. Nothing is drawn between steps, and each frame
 // clears the screen first, so once the driver is idle (glFinish), clears handed over one after another (glClear and
