@@ -71,7 +71,7 @@ bool GameApp::onStartUp() {
 
     if (!director().getWindow()) director().setWindow(Window::open("Skyrend", {320, 480}));
     director().setDesignResolution({640, 960});
-    director().pushScene(MainMenuScene::createScene());
+    director().pushScene(MainMenuScene::createScene);
     return true;
 }
 

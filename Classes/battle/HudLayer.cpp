@@ -89,6 +89,7 @@ Action pulse(float secondsEachWay) {
 Scene* HudLayer::createScene() {
     Scene* scene = Scene::create();
     scene->setTag(NodeTag::BattleScene);
+    scene->coverBeneath();
     HudLayer* hud = scene->addChild(create(), 2);
     if (!hud) return nullptr;
     hud->setTag(NodeTag::Hud);

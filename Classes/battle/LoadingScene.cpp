@@ -23,6 +23,7 @@ using namespace engine;
 namespace {
 
 constexpr int kStepCount = 24;
+constexpr char kWarmUp[] = "warm_up";
 
 constexpr std::array STR_EFFECT_FILE{"effect/baozhalizi", "effect/protect", "effect/zishuijingman"};
 constexpr std::array STR_TEXT_EFFECT_FILE{"textEffect/baozou", "textEffect/bisha", "textEffect/huolitisheng",
@@ -57,25 +58,20 @@ void LoadingScene::pushBattle(GameType type, int sceneId, int planeId) {
     GameLayer::isDie = m_isBuyBullerMax = m_isBuyScoreAdd = false;
     _curGameType = type;
     m_curPlaneId = planeId;
-    director().pushScene(createScene(sceneId));
+    // Built by the director, so that what the loading and the battle after it read is theirs, and made way for as the
+    // battle ends.
+    director().pushScene([sceneId] { return createScene(sceneId); });
 }
 
 Scene* LoadingScene::createScene(int sceneId) {
     Scene* scene = Scene::create();
+    scene->coverBeneath();
     scene->addChild(create(sceneId));
     return scene;
 }
 
 bool LoadingScene::init(int id) {
-    // What the battle alone uses makes way again as it ends; the loading screen's own pictures go as it begins.
-    textures().startSet();
     m_curSceneId = sceneId = id;
-    // The sheets that the battle shares with the screens beneath are kept. All else that those hold, shown or not,
-    // lies hidden beneath the loading and the battle after it, and is read again as either ends. Set aside now, it
-    // makes room for the battle's pictures as these load.
-    for (const char* sheet : kSharedSheets) frames().addSheet(sheet);
-    if (StartCountDownLayer::offersFreeGift()) frames().addSheet("ui/free_item.plist");
-    textures().setAsideOthers();
     m_curPlaneLv = PlaneManager::getInstance()->getPlaneLVById(m_curPlaneId);
     m_planeSkillLv = PlaneManager::getInstance()->getPlaneSkillLVById();
     initBg();
@@ -87,6 +83,16 @@ bool LoadingScene::init(int id) {
         isExpedition() ? "0 - 0" : fmt::format("{}-{}", id / kStagesPerChapter + 1, id % kStagesPerChapter + 1);
     AnalyzeBridge::startLevel(_strSceneId.c_str());
     return true;
+}
+
+// The sheets that the battle shares with the screens beneath are kept. All else that those hold, shown or not, lies
+// hidden beneath the loading and the battle after it, and makes way once the loading has entered, before the battle's
+// pictures load; it is read again as either ends. They are asked for here rather than as the loading is built, which
+// would make them part of its own look, which makes way as the battle takes its place.
+void LoadingScene::onEnter() {
+    Layer::onEnter();
+    for (const char* sheet : kSharedSheets) frames().addSheet(sheet);
+    if (StartCountDownLayer::offersFreeGift()) frames().addSheet("ui/free_item.plist");
 }
 
 LoadingScene::~LoadingScene() {
@@ -151,6 +157,7 @@ void LoadingScene::loadStep() {
         case 16: return preloadPickupsAndObstacles();
         case 17: return preloadAnnouncements();
         case 18: preloadBackdrop(); return warmUpShaders();
+        case 19: return endWarmUp();
         case kStepCount: return frames().addSheet("ui/gameui.plist");
     }
 }
@@ -160,12 +167,20 @@ void LoadingScene::loadStep() {
 // backdrop, which repeats, and a plain colour, as the damage flash is.
 void LoadingScene::warmUpShaders() {
     const auto drawBehind = [this](Node* node) {
-        if (node) addChild(node, -1)->setPosition(visibleSize() / 2.f);
+        if (!node) return;
+        addChild(node, -1)->setPosition(visibleSize() / 2.f);
+        node->setName(kWarmUp);
     };
     drawBehind(Missile::createModel());
     drawBehind(Model::create(STR_PLANE_FILE[m_curPlaneId]));
     for (int layer = 1; layer <= 3; ++layer) drawBehind(BgLayer::createPicture(BgLayer::idForBattle(), layer));
-    addChild(ColorLayer::create({255, 0, 0}, 60), -1);
+    drawBehind(ColorLayer::create({255, 0, 0}, 60));
+}
+
+// Drawn once, they have done their work. Gone, they leave the loading's last frame showing only its own look, which is
+// what makes way as the battle takes its place; the battle takes on the rest of what was read for it.
+void LoadingScene::endWarmUp() {
+    while (Node* warmUp = getChildByName(kWarmUp)) warmUp->removeFromParent();
 }
 
 void LoadingScene::gotoNextScene() {
@@ -175,12 +190,8 @@ void LoadingScene::gotoNextScene() {
 void LoadingScene::runNextScene() {
     removeAllChildren();
     percentLabel = nullptr;
-    for (const char* picture : {"ui/select_main_bg.jpg", "effect/loading.pvr.ccz"}) textures().setAside(picture);
-    Scene* battle = HudLayer::createScene();
-    if (!battle) return director().popScene();
-    // The loading's backdrop is the map's too, which a set below holds: it makes way here with all else outside the
-    // battle's set. What the screens beneath showed is read back as the battle pauses or shows its result, and at
-    // once if it ends otherwise.
-    textures().setAsideOthers();
-    director().replaceSceneWithFlip(battle, 1);
+    // The battle covers the screens beneath as the loading did. What the loading showed makes way as the battle
+    // enters; what the screens beneath showed is read back as the battle pauses or shows its result, and at once if
+    // it ends otherwise.
+    if (!director().replaceSceneWithFlip(HudLayer::createScene, 1)) director().popScene();
 }

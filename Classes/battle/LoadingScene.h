@@ -51,6 +51,8 @@ private:
     void loadingParticle();
     void loadStep();
     void warmUpShaders();
+    void onEnter() override;
+    void endWarmUp();
     void gotoNextScene();
     void runNextScene();
 

@@ -179,9 +179,6 @@ void MainMenuScene::onTouchEnded() {
 }
 
 void MainMenuScene::startgame_callback() {
-    // The title's own pictures make way for the hub's.
-    textures().startOver();
-    Scene* hub = MainLayer::scene();
-    textures().setAsideOthers();
-    director().replaceScene(hub);
+    // What the title showed makes way for the hub's pictures as the hub enters.
+    director().replaceScene(MainLayer::scene);
 }

@@ -84,13 +84,12 @@ void payForStage(stamina::State state) {
 Scene* SelectLayer::scene() {
     Scene* scene = Scene::create();
     scene->setTag(NodeTag::StageMapScene);
+    scene->coverBeneath();  // so what the hub holds makes way once the map has what it shows
     scene->addChild(create());
     return scene;
 }
 
 bool SelectLayer::init() {
-    // The map holds its own pictures: what the hub beneath holds makes way, and comes back as the hub shows again.
-    textures().startSet();
     setTag(NodeTag::StageMap);
     const auto* record = UserDataManager::sharedUserDataManager();
     passedId = std::min(record->getPassId(), kStageCount);
@@ -251,25 +250,10 @@ void SelectLayer::onEnter() {
     updateInfo();
     scrollToSelected();
     followScroll();
-    if (!holdsOwnPictures) {
-        // Now that it has what it shows, what the hub beneath holds makes way.
-        textures().setAsideOthers();
-        holdsOwnPictures = true;
-    }
 
     selectionReady = false;
     touchStarButton(stageButtons[selectedStage - 1], TouchEventType::Ended);
     selectionReady = true;
-}
-
-// A battle's loading, which holds a set of its own, covers the map wholly, so what the map showed makes way for it
-// and comes back as the battle ends. Left for the hub, the map's own set still runs and this keeps its pictures.
-void SelectLayer::onExit() {
-    textures().setAsideBeneath(kRouteSheet);
-    for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
-        // One already set aside may still be on its way back, asked for as the map last looked about it.
-        if (sceneries[chapter - 1]->getPicture().texture) textures().setAsideBeneath(sceneryOf(chapter));
-    }
 }
 
 void SelectLayer::scrollToSelected() {

@@ -32,7 +32,6 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
     void drawTree(engine::Renderer& renderer, const engine::Mat4& transform) override;
 
 private:
@@ -66,7 +65,6 @@ private:
     int selectedStage = 1;
     bool selectionReady = false;    // false while the map makes its own selection, which must start nothing
     bool placingView = false;       // while the view jumps to the selected stage, by way of the top
-    bool holdsOwnPictures = false;  // once what the hub holds has made way
 
     engine::ScrollView* scrollView = nullptr;
     float lastInnerY = 0;

@@ -81,7 +81,8 @@ void TextureCache::forget(const Texture* texture) {
     std::erase_if(_readingBack, [&](const ReadBack& next) { return next.texture == texture; });
     _used.erase(texture);
     _drawn.erase(texture);
-    for (auto& [used, shown] : _below) used.erase(texture), shown.erase(texture);
+    _look.erase(texture);
+    for (Below& set : _below) set.used.erase(texture), set.shown.erase(texture), set.look.erase(texture);
     std::erase_if(_adopted, [&](const auto& entry) { return entry.second == texture; });
 }
 
@@ -97,7 +98,9 @@ void TextureCache::draw(Texture* texture) {
 }
 
 void TextureCache::note(Texture* texture) {
-    if (texture) _used.insert(texture);
+    if (!texture) return;
+    _used.insert(texture);
+    if (_building) _look.insert(texture);
 }
 
 void TextureCache::forEachTexture(const std::function<void(Texture*)>& visit) const {

@@ -59,8 +59,18 @@ public:
     void startSet();
     // Empties the running set, for a screen that takes the place of another.
     void startOver();
+    // What is asked for between these is the look of the screen being built, for `handOn` to know it again.
+    void startBuilding();
+    void endBuilding();
+    // For a screen that takes the place of another: takes out of the running set the look of the one leaving, what it
+    // asked for as it was built and, when the last frame was its own, what that frame showed. The rest, what it read
+    // for the next screen, stays; what the new one asks for as it is built comes back in.
+    void handOn(bool lastFrameWasItsOwn);
     // Sets aside every picture outside the running set, once nothing draws them.
     void setAsideOthers();
+    // Sets aside every picture that neither the running set nor a set below holds: what a screen that took another's
+    // place no longer needs.
+    void setAsideUnheld();
     // Sets aside every picture outside the running set that the last frame did not show: what the screens beneath
     // hold for their popups, and what lay off the screen.
     void setAsideHidden();
@@ -86,8 +96,11 @@ public:
     void setAsideBeneath(std::string_view file);
 
 private:
-    // What a set below the running one used, and what the last frame showed as the next one started.
-    using Below = std::pair<std::set<const Texture*>, std::set<const Texture*>>;
+    // What a set below the running one used, and what the last frame showed as the next one started; and the look of
+    // the screen that ran it.
+    struct Below {
+        std::set<const Texture*> used, shown, look;
+    };
     struct ReadBack {
         RefPtr<Texture> texture;
         Pending<std::optional<Image>> image;
@@ -98,6 +111,9 @@ private:
     std::map<std::string, RefPtr<Texture>, std::less<>> _textures, _adopted;
     std::map<std::string, Pending<std::optional<Image>>, std::less<>> _readingAhead;
     std::set<const Texture*> _used;
+    // What the screen that runs the set asked for as it was built, and whether one is being built.
+    std::set<const Texture*> _look;
+    bool _building = false;
     // Drawn in the frame being drawn, or, between frames, in the last one.
     std::set<const Texture*> _drawn;
     std::vector<Below> _below;  // from the bottom

@@ -36,7 +36,7 @@ void TextureCache::setAside(std::string_view file) {
     const auto cached = _textures.find(file);
     if (cached == _textures.end() || !cached->second) return;
     _used.erase(cached->second);
-    if (std::ranges::none_of(_below, [&](const auto& set) { return set.first.contains(cached->second); })) {
+    if (std::ranges::none_of(_below, [&](const auto& set) { return set.used.contains(cached->second); })) {
         putAside(cached->second);
         letDriverFree();
     }
@@ -53,12 +53,35 @@ void TextureCache::startOver() {
     _used.clear();
 }
 
+void TextureCache::startBuilding() {
+    _look.clear();
+    _building = true;
+}
+
+void TextureCache::endBuilding() {
+    _building = false;
+}
+
+void TextureCache::handOn(bool lastFrameWasItsOwn) {
+    std::erase_if(_used, [&](const Texture* texture) {
+        return _look.contains(texture) || (lastFrameWasItsOwn && _drawn.contains(texture));
+    });
+    _look.clear();
+}
+
 void TextureCache::startSet() {
-    _below.emplace_back(std::exchange(_used, {}), _drawn);
+    _below.push_back({std::exchange(_used, {}), _drawn, std::exchange(_look, {})});
 }
 
 void TextureCache::setAsideOthers() {
     setAsideAll([this](const Texture* texture) { return !_used.contains(texture); });
+}
+
+void TextureCache::setAsideUnheld() {
+    setAsideAll([this](const Texture* texture) {
+        return !_used.contains(texture) &&
+               std::ranges::none_of(_below, [&](const Below& set) { return set.used.contains(texture); });
+    });
 }
 
 void TextureCache::setAsideHidden() {
@@ -79,8 +102,9 @@ void TextureCache::setAsideAll(const std::function<bool(const Texture*)>& makesW
 void TextureCache::endSet() {
     if (_below.empty()) return;
     // Named sets rather than structured bindings, which clang before 16 does not let a lambda capture.
-    std::set<const Texture*> shown = std::move(_below.back().second);
-    _used = std::move(_below.back().first);
+    std::set<const Texture*> shown = std::move(_below.back().shown);
+    _used = std::move(_below.back().used);
+    _look = std::move(_below.back().look);
     _below.pop_back();
     setAsideAll([this](const Texture* texture) { return !_used.contains(texture); });
     // What the screen beneath showed as it was covered is drawn again at once. Decoding is most of the wait, and the
@@ -122,8 +146,8 @@ bool TextureCache::readBackBottom() {
 }
 
 bool TextureCache::readBackShown(const Below& below) {
-    const std::set<const Texture*>& used = below.first;
-    const std::set<const Texture*>& shown = below.second;
+    const std::set<const Texture*>& used = below.used;
+    const std::set<const Texture*>& shown = below.shown;
     std::vector<Texture*> toRead;
     forEachTexture([&](Texture* texture) {
         if (texture->isSetAside() && used.contains(texture) && shown.contains(texture)) toRead.push_back(texture);

@@ -26,18 +26,55 @@ void Director::setDesignResolution(Vec2 size) {
     _visibleSize = {size.x, std::round(shape.y * size.x / shape.x)};
 }
 
+bool Director::pushScene(const SceneMaker& make) {
+    // The bottom scene's set is the one that runs from the start.
+    const bool over = !_stack.empty();
+    if (over) textures().startSet();
+    Scene* scene = build(make);
+    if (!scene) {
+        if (over) textures().endSet();
+        return false;
+    }
+    _stack.emplace_back(scene);
+    _arriving = {scene, false};
+    return true;
+}
+
+bool Director::replaceScene(const SceneMaker& make) {
+    textures().handOn(_lastDrawn == _running && _running);
+    Scene* scene = build(make);
+    if (!scene) return false;
+    if (!_stack.empty()) _stack.pop_back();
+    _stack.emplace_back(scene);
+    _arriving = {scene, true};
+    return true;
+}
+
+bool Director::replaceSceneWithFlip(const SceneMaker& make, float seconds) {
+    if (!replaceScene(make)) return false;
+    _pendingFlipSeconds = seconds;
+    return true;
+}
+
+Scene* Director::build(const SceneMaker& make) {
+    textures().startBuilding();
+    Scene* scene = make();
+    textures().endBuilding();
+    return scene;
+}
+
 void Director::pushScene(Scene* scene) {
-    if (scene) _stack.emplace_back(scene);
+    if (!scene) return;
+    if (!_stack.empty()) textures().startSet();
+    _stack.emplace_back(scene);
+    _arriving = {scene, false};
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (scene && !_stack.empty()) _stack.pop_back();
-    pushScene(scene);
-}
-
-void Director::replaceSceneWithFlip(Scene* scene, float seconds) {
-    replaceScene(scene);
-    _pendingFlipSeconds = seconds;
+    if (!scene) return;
+    if (!_stack.empty()) _stack.pop_back();
+    _stack.emplace_back(scene);
+    _arriving = {scene, true};
 }
 
 void Director::popScene() {
@@ -69,8 +106,20 @@ void Director::changeScene() {
         const bool flips = flipSeconds > 0 && _outgoing && !_stack.empty();
         if (!flips) endFlip();
         _running = _stack.empty() ? nullptr : _stack.back();
+        _lastDrawn = nullptr;
         if (flips) startFlip(flipSeconds);
-        if (_running) _running->enter();
+        if (!_running) continue;
+        _running->enter();
+        if (_running == _arriving.scene) makeWayFor(*_running);
+    }
+}
+
+void Director::makeWayFor(const Scene& arrived) {
+    const bool replaced = std::exchange(_arriving, {}).replaced;
+    if (arrived.coversBeneath()) {
+        textures().setAsideOthers();
+    } else if (replaced) {
+        textures().setAsideUnheld();
     }
 }
 
@@ -159,6 +208,7 @@ void Director::stopLoop() {
 }
 
 void Director::draw() {
+    _lastDrawn = _running;
     Renderer& out = renderer();
     out.beginFrame(_window->getViewport(_visibleSize), _visibleSize);
     for (Node* root : {static_cast<Node*>(_outgoing), static_cast<Node*>(_running), _overlay.get()}) {

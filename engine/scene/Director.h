@@ -1,6 +1,7 @@
 // Runs the game: keeps the stack of scenes, advances the running one in fixed steps, and draws it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,13 +20,27 @@ public:
     void setDesignResolution(Vec2 size);
     Vec2 getVisibleSize() const { return _visibleSize; }
 
-    // These take effect between steps. The last scene cannot be popped. A scene pushed holds the pictures that it
-    // starts a set for; popped, what only it held makes way, and the scene beneath gets back what it showed.
+    // Builds a scene for the director to run; null if it could not be made.
+    using SceneMaker = std::function<Scene*()>;
+
+    // These take effect between steps. The last scene cannot be popped.
+    // Residency follows them. A scene pushed over another holds what it loads or draws in a set of its own, which the
+    // director starts before `make` builds it; popped, what only it held makes way, and the scene beneath gets back
+    // what it showed. A scene that takes another's place takes on what that one read for it (as a loading reads for
+    // its battle), but not the old one's look: what it asked for as `make` built it, and what its last frame showed.
+    // That makes way as the new one enters, unless the new one asked for it too. A scene that covers those beneath
+    // (`Scene::coverBeneath`) lets what only they hold make way as it enters. False, and nothing changes, if `make`
+    // makes nothing.
+    bool pushScene(const SceneMaker& make);
+    bool replaceScene(const SceneMaker& make);
+    // The old scene shrinks and turns away about the vertical axis, and the new one turns in. Both run meanwhile,
+    // the new one as the running scene, and no touch is delivered. What makes way does so as the flip starts, so the
+    // old scene has let go of its nodes by then.
+    bool replaceSceneWithFlip(const SceneMaker& make, float seconds);
+    // A scene built already: its set starts only at the push, so what it loaded as it was built stays with the screen
+    // beneath.
     void pushScene(Scene* scene);
     void replaceScene(Scene* scene);
-    // The old scene shrinks and turns away about the vertical axis, and the new one turns in. Both run meanwhile,
-    // the new one as the running scene, and no touch is delivered.
-    void replaceSceneWithFlip(Scene* scene, float seconds);
     void popScene();
     void popToRootScene();
     void leaveAllScenes();
@@ -60,6 +75,10 @@ private:
     void endFlip();
     void finishStep();
     void giveBackWhatScenesLeft(bool wentBack);
+    // Makes a scene, noting what it asks for as it is built: its look, which makes way if another takes its place.
+    static Scene* build(const SceneMaker& make);
+    // What makes way as a scene that was pushed or took another's place enters.
+    void makeWayFor(const Scene& arrived);
     std::vector<Node*> listeningRoots() const;
 
     std::unique_ptr<Window> _window;
@@ -79,6 +98,13 @@ private:
         bool toRoot = false;
     } _goingBack;
     bool _sceneLeft = false, _wentBack = false;  // in this step
+    // The scene last pushed or put in another's place, until it enters, and whether it took another's place.
+    struct Arriving {
+        const Scene* scene = nullptr;
+        bool replaced = false;
+    } _arriving;
+    // The running scene, once a frame has been drawn since it began to run: the last frame showed its look.
+    const Scene* _lastDrawn = nullptr;
 };
 
 Director& director();

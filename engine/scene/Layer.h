@@ -24,6 +24,13 @@ protected:
 class Scene : public Layer {
 public:
     static Scene* create() { return make<Scene>(); }
+    // A scene that hides the screens beneath it wholly, as a full-screen map or a battle does: once it has entered,
+    // what only those hold makes way, and comes back as it is popped.
+    void coverBeneath() { _coversBeneath = true; }
+    bool coversBeneath() const { return _coversBeneath; }
+
+private:
+    bool _coversBeneath = false;
 };
 
 }  // namespace engine

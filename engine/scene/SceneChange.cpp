@@ -45,7 +45,7 @@ void changeSceneOnceReady(Node* screen, std::function<bool()> ready, std::functi
 }
 
 void pushSceneOnceReady(Node* screen, std::function<bool()> ready, std::function<Scene*()> make) {
-    changeSceneOnceReady(screen, std::move(ready), [make = std::move(make)] { director().pushScene(make()); });
+    changeSceneOnceReady(screen, std::move(ready), [make = std::move(make)] { director().pushScene(make); });
 }
 
 void popSceneOnceReady(Node* screen, Waiting waiting, std::function<void()> then) {

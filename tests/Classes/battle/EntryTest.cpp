@@ -336,7 +336,9 @@ TEST_F(BattleOverTheStageMap, TheLoadingHoldsNoneOfTheMapsPicturesButItsOwnAndTh
     openTheMap();
     loadTheBattle();
     EXPECT_FALSE(sceneryResident);
-    const std::array<const Texture*, 2> loadingScreen{mapBackdrop, textures().load("effect/loading.pvr.ccz")};
+    // Its look: the backdrop, the animation and the figures of its percentage.
+    const std::array<const Texture*, 3> loadingScreen{mapBackdrop, textures().load("effect/loading.pvr.ccz"),
+                                                      textures().load("fonts/num.png")};
     for (const Texture* picture : heldWhileLoading) {
         if (!std::ranges::count(loadingScreen, picture)) {
             EXPECT_TRUE(std::ranges::count(heldInBattle, picture)) << picture->size().x << "x" << picture->size().y;

@@ -59,7 +59,7 @@ TEST_F(Scenes, InAFlipBothRunAndNoTouchIsDelivered) {
     const RefPtr<Scene> held = to;
     director().pushScene(from);
     step();
-    director().replaceSceneWithFlip(to, 1);
+    director().replaceSceneWithFlip([to] { return to; }, 1);
     tap({100, 100});
     steps(57);
     EXPECT_EQ(from->stepsRun, 60);
@@ -128,6 +128,84 @@ TEST_F(Space, ANodeIsPlacedByItsAnchorAndALayerByItsOrigin) {
     EXPECT_THAT(layer->convertToNodeSpace({-40, -30}), IsAt(0, 0));
     layer->setScaleY(0);
     EXPECT_FALSE(layer->containsWorldPoint({60, 70}));
+}
+
+// What a screen holds follows the director's stack: no screen here says anything of residency.
+class ScreenPictures : public EngineTest {
+protected:
+    ScreenPictures() {
+        for (const char* name : {"base.png", "over.png", "look.png", "ahead.png", "shown.png", "own.png"}) {
+            writePng(name, 64, 64, {255, 255, 255, 255});
+        }
+        base = show(scene, "base.png");
+    }
+    static Texture* show(Node* on, const char* picture) {
+        Sprite* sprite = on->addChild(Sprite::create(picture));
+        sprite->setPosition({320, 480});
+        return sprite->getPicture().texture;
+    }
+    // A scene that shows one picture, built by the director.
+    static Director::SceneMaker showing(const char* picture, bool covers, Texture** shown) {
+        return [=] {
+            Scene* made = Scene::create();
+            if (covers) made->coverBeneath();
+            *shown = show(made, picture);
+            return made;
+        };
+    }
+
+    Texture* base = nullptr;
+};
+
+TEST_F(ScreenPictures, APushedScreenHoldsWhatItLoadsAndOneThatCoversLetsWhatIsBeneathMakeWayTillItIsPopped) {
+    for (const bool covers : {false, true}) {
+        SCOPED_TRACE(covers);
+        screenshot();  // what it shows as the other covers it comes back at once
+        Texture* over = nullptr;
+        ASSERT_TRUE(director().pushScene(showing("over.png", covers, &over)));
+        step();
+        screenshot();
+        EXPECT_FALSE(over->isSetAside());
+        EXPECT_EQ(base->isSetAside(), covers);
+        director().popScene();
+        step();
+        EXPECT_TRUE(over->isSetAside()) << "what only the popped one held";
+        EXPECT_FALSE(base->isSetAside()) << "what the one beneath showed, at once";
+    }
+    EXPECT_FALSE(director().pushScene([] { return nullptr; }));
+    EXPECT_EQ(director().getSceneCount(), 1u);
+}
+
+// As a loading gives way to its battle: the battle takes on what the loading read for it, but not the loading's look,
+// which it asked for as it was built or showed in its last frame, unless the battle asks for that too.
+TEST_F(ScreenPictures, AScreenInAnothersPlaceTakesOnWhatThatOneReadButNotItsLook) {
+    Texture *look = nullptr, *shownLater = nullptr, *ahead = nullptr, *own = nullptr, *lookAgain = nullptr;
+    screenshot();
+    ASSERT_TRUE(director().pushScene(showing("look.png", true, &look)));
+    step();
+    shownLater = show(director().getRunningScene(), "shown.png");
+    ahead = textures().load("ahead.png");  // for the next screen, not shown
+    screenshot();
+    const int late = textures().stats().lateReadBacks;
+    ASSERT_TRUE(director().replaceScene([&] {
+        Scene* next = showing("own.png", true, &own)();
+        lookAgain = show(next, "look.png");
+        return next;
+    }));
+    step();
+    EXPECT_EQ(look, lookAgain);
+    EXPECT_FALSE(look->isSetAside()) << "asked for by both";
+    EXPECT_TRUE(shownLater->isSetAside()) << "shown by the old screen's last frame";
+    EXPECT_FALSE(ahead->isSetAside()) << "read for the new one";
+    EXPECT_FALSE(own->isSetAside());
+    EXPECT_TRUE(base->isSetAside()) << "covered";
+    screenshot();
+    EXPECT_EQ(textures().stats().lateReadBacks, late);
+
+    director().popScene();
+    step();
+    EXPECT_TRUE(ahead->isSetAside() && own->isSetAside() && look->isSetAside());
+    EXPECT_FALSE(base->isSetAside());
 }
 
 }  // namespace
