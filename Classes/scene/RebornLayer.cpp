@@ -23,7 +23,7 @@ bool RebornLayer::init() {
     showBalances(item::kReviveCount, item::kSuperReviveCount);
     // The count running out opens the result in that very step, so its pictures are read as the last number shows.
     // Not before: most players revive, and those pictures would lie on top of the whole battle while the offer waits.
-    // Nor after a revive, as the offer fades: they were set aside then.
+    // Nor after a revive, as the offer fades: no longer asked for, they make way.
     every(0, [this](float) {
         if (countDown < 1 && !isConcluded()) ScoreLayer::preparePictures(LoadingScene::isExpedition());
     });
@@ -76,7 +76,6 @@ void RebornLayer::gameOver() {
 }
 
 void RebornLayer::answer(ReliveChoice choice) {
-    if (choice != ReliveChoice::GiveUp) ScoreLayer::setAsidePictures();
     HudLayer::getInstance()->showGameReliveCB(choice);
     // Only now: giving up pauses the HUD again, which would freeze a removal that had been started.
     removerSelf();

@@ -100,10 +100,6 @@ bool ScoreLayer::preparePictures(bool expedition) {
     return std::ranges::all_of(pictures, [](const char* picture) { return textures().prepare(picture); });
 }
 
-void ScoreLayer::setAsidePictures() {
-    for (const char* picture : kPictures) textures().setAside(picture);
-}
-
 void ScoreLayer::initBanner(Outcome outcome) {
     skeletons().addFile("animations/zdjs.xml");
     Skeleton* banner = rootWidget->addChild(Skeleton::create("zdjs"), 10);

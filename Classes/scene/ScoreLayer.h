@@ -25,10 +25,9 @@ public:
     }
     bool init(HudLayer* hud, bool won, bool expedition, int distance);
     // Called each step once the battle's end is near, so that the result opens without reading its pictures: they are
-    // decoded on other threads and taken up one a step. True once all are there.
+    // decoded on other threads and taken up one a step. True once all are there. Once no longer asked for, as a battle
+    // goes on after all, they make way.
     static bool preparePictures(bool expedition);
-    // Lets them go again, for a battle that goes on after all.
-    static void setAsidePictures();
     void removeSelf() { removeFromParent(); }
 
     // ---- The chests

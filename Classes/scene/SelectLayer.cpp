@@ -343,8 +343,9 @@ void SelectLayer::keepCaptionsWhole() {
     }
 }
 
-// Only the scenery in or near the view is held. A picture that the view reaches before it has been decoded, as on
-// opening, is waited for; all that are wanted are decoded side by side first.
+// Only the scenery in or near the view is held: what the map stops asking for makes way once out of view. A picture
+// that the view reaches before it has been decoded, as on opening, is waited for; all that are wanted are decoded side
+// by side first.
 void SelectLayer::keepSceneryNearView() {
     const float bottom = -scrollView->getInnerPosition().y, top = bottom + scrollView->getContentSize().y;
     std::vector<int> wanted;  // decoded, or in view, and without their pictures yet
@@ -354,12 +355,11 @@ void SelectLayer::keepSceneryNearView() {
         // Until its picture is known, a scenery is taken to reach as far as the middles of the pages either side.
         const float centre = scenery->getPosition().y, reach = picture ? scenery->getContentSize().y / 2 : kPageHeight;
         const float away = std::max({centre - reach - top, bottom - centre - reach, 0.f});
-        if (away > kSceneryKept) {
-            if (picture && !picture->isSetAside()) textures().setAside(sceneryOf(chapter));
-        } else if (away <= kSceneryReadAhead) {
-            const bool ready = textures().prepare(sceneryOf(chapter));
-            if (!picture && (ready || away == 0)) wanted.push_back(chapter);
-        }
+        // Read ahead when near; kept, if held, until further.
+        const bool near = away <= kSceneryReadAhead, held = picture && !picture->isSetAside();
+        if (!near && !(held && away <= kSceneryKept)) continue;
+        const bool ready = textures().prepare(sceneryOf(chapter));
+        if (near && !picture && (ready || away == 0)) wanted.push_back(chapter);
     }
     for (const int chapter : wanted) sceneries[chapter - 1]->setPicture(sceneryOf(chapter));
 }

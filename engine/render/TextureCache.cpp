@@ -9,6 +9,7 @@
 namespace engine {
 
 Texture* TextureCache::load(std::string_view file) {
+    endLease(file);
     if (const auto cached = _textures.find(file); cached != _textures.end()) {
         reuse(cached->second);
         return cached->second;
@@ -40,6 +41,7 @@ void TextureCache::readAhead(const std::string& file) {
 }
 
 bool TextureCache::prepare(const std::string& file) {
+    _renewed.insert(file);
     if (const auto cached = _textures.find(file); cached != _textures.end()) {
         Texture* texture = cached->second;
         if (!texture || !texture->isSetAside()) return true;
@@ -87,14 +89,25 @@ void TextureCache::forget(const Texture* texture) {
 }
 
 void TextureCache::reuse(Texture* texture) {
-    if (texture && texture->isSetAside()) finishReadingBack(texture);
+    if (!texture) return;
+    endLease(texture->_file);
+    if (texture->isSetAside()) finishReadingBack(texture);
     note(texture);
 }
 
+// Drawing keeps a lease as it was: what a screen shows and no longer asks for goes once it is out of view.
 void TextureCache::draw(Texture* texture) {
-    if (texture->isSetAside()) ++_stats.lateReadBacks;
+    if (texture->isSetAside()) {
+        ++_stats.lateReadBacks;
+        finishReadingBack(texture);
+    }
     _drawn.insert(texture);
-    reuse(texture);
+    note(texture);
+}
+
+void TextureCache::endLease(std::string_view file) {
+    if (const auto leased = _leased.find(file); leased != _leased.end()) _leased.erase(leased);
+    if (const auto renewed = _renewed.find(file); renewed != _renewed.end()) _renewed.erase(renewed);
 }
 
 void TextureCache::note(Texture* texture) {

@@ -37,6 +37,11 @@ public:
     // decoded on another thread, then loaded here if it never was, or read back with those given back a step at a
     // time if it was set aside; a step takes up only so many that other threads decoded. It counts into a set only
     // once it is loaded or drawn.
+    // Asking is a lease, renewed by asking again each step: once a step has gone by in which nobody asked for it, the
+    // picture leaves the running set and makes way unless a set below holds it. So a screen keeps what it means to
+    // show soon by asking for it, and lets go of it by not, and that holds for one that it loaded and asks for again
+    // each step, as the map does for its sceneries near the view. Loading it, or counting it in again as a model
+    // does, ends the lease: it belongs to the set then.
     bool prepare(const std::string& file);
     // Takes in a texture that was made from a file in some other way, such as a model's, which `read` gives again.
     // It is counted into the running set, and set aside and read back as the pictures are.
@@ -54,23 +59,12 @@ public:
     std::size_t residentBytes() const;
     Stats stats() const;
 
-    // Residency. A set holds the pictures asked for or drawn since it started. Sets nest: a screen over another
-    // starts one.
+    // Residency, which the director and the changes of screen in `SceneChange.h` drive as screens come and go; a
+    // screen only loads, prepares and reads ahead. A set holds the pictures asked for or drawn since it started. Sets
+    // nest: a screen over another starts one.
     void startSet();
-    // Empties the running set, for a screen that takes the place of another.
-    void startOver();
-    // What is asked for between these is the look of the screen being built, for `handOn` to know it again.
-    void startBuilding();
-    void endBuilding();
-    // For a screen that takes the place of another: takes out of the running set the look of the one leaving, what it
-    // asked for as it was built and, when the last frame was its own, what that frame showed. The rest, what it read
-    // for the next screen, stays; what the new one asks for as it is built comes back in.
-    void handOn(bool lastFrameWasItsOwn);
     // Sets aside every picture outside the running set, once nothing draws them.
     void setAsideOthers();
-    // Sets aside every picture that neither the running set nor a set below holds: what a screen that took another's
-    // place no longer needs.
-    void setAsideUnheld();
     // Sets aside every picture outside the running set that the last frame did not show: what the screens beneath
     // hold for their popups, and what lay off the screen.
     void setAsideHidden();
@@ -90,12 +84,23 @@ public:
     // Sets aside every picture that the last frame did not show, the running set's too: for a screen that gives way,
     // whose frozen frame is all that it still draws.
     void setAsideUndrawn();
-    // Takes a picture out of the running set, and sets it aside unless a set below holds it.
-    void setAside(std::string_view file);
-    // Sets aside a picture that only a screen beneath shows, which gets it back as its set resumes.
-    void setAsideBeneath(std::string_view file);
 
 private:
+    // The director's, as screens come and go.
+    friend class Director;
+    // What is asked for between these is the look of the screen being built, for `handOn` to know it again.
+    void startBuilding();
+    void endBuilding();
+    // For a screen that takes the place of another: takes out of the running set the look of the one leaving, what it
+    // asked for as it was built and, when the last frame was its own, what that frame showed. The rest, what it read
+    // for the next screen, stays; what the new one asks for as it is built comes back in.
+    void handOn(bool lastFrameWasItsOwn);
+    // Sets aside every picture that neither the running set nor a set below holds: what a screen that took another's
+    // place no longer needs.
+    void setAsideUnheld();
+    // Lets go of what was prepared and not asked for again in this step: called as each step ends.
+    void endLapsedLeases();
+
     // What a set below the running one used, and what the last frame showed as the next one started; and the look of
     // the screen that ran it.
     struct Below {
@@ -110,6 +115,8 @@ private:
     // model's texture may come from a file of the same name as a picture.
     std::map<std::string, RefPtr<Texture>, std::less<>> _textures, _adopted;
     std::map<std::string, Pending<std::optional<Image>>, std::less<>> _readingAhead;
+    // The files prepared in the steps before, and those asked for again in this one.
+    std::set<std::string, std::less<>> _leased, _renewed;
     std::set<const Texture*> _used;
     // What the screen that runs the set asked for as it was built, and whether one is being built.
     std::set<const Texture*> _look;
@@ -133,6 +140,7 @@ private:
     // Decodes a picture that is not cached, or takes it up from its reading ahead, and caches it.
     Texture* take(std::string_view file);
     void note(Texture* texture);
+    void endLease(std::string_view file);
     void putAside(Texture* texture);
     // Sets aside each picture for which `makesWay` holds, then lets the driver free them.
     void setAsideAll(const std::function<bool(const Texture*)>& makesWay);

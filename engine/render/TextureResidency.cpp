@@ -32,25 +32,30 @@ void TextureCache::letDriverFree() {
     glFinish();
 }
 
-void TextureCache::setAside(std::string_view file) {
-    const auto cached = _textures.find(file);
-    if (cached == _textures.end() || !cached->second) return;
-    _used.erase(cached->second);
-    if (std::ranges::none_of(_below, [&](const auto& set) { return set.used.contains(cached->second); })) {
-        putAside(cached->second);
-        letDriverFree();
+void TextureCache::endLapsedLeases() {
+    std::vector<Texture*> lapsed;
+    for (auto leased = _leased.begin(); leased != _leased.end();) {
+        if (_renewed.contains(*leased)) {
+            ++leased;
+            continue;
+        }
+        const auto cached = _textures.find(*leased);
+        Texture* texture = cached == _textures.end() ? nullptr : cached->second.get();
+        // A decode that nobody will take up is dropped; one under way ends on its own.
+        if (const auto ahead = _readingAhead.find(*leased); ahead != _readingAhead.end()) _readingAhead.erase(ahead);
+        if (texture) lapsed.push_back(texture);
+        leased = _leased.erase(leased);
     }
-}
-
-void TextureCache::setAsideBeneath(std::string_view file) {
-    const auto cached = _textures.find(file);
-    if (cached == _textures.end() || !cached->second || _used.contains(cached->second)) return;
-    putAside(cached->second);
+    _leased.merge(_renewed);
+    _renewed.clear();
+    if (lapsed.empty()) return;
+    for (Texture* texture : lapsed) {
+        _used.erase(texture);
+        if (std::ranges::none_of(_below, [&](const Below& set) { return set.used.contains(texture); })) {
+            putAside(texture);
+        }
+    }
     letDriverFree();
-}
-
-void TextureCache::startOver() {
-    _used.clear();
 }
 
 void TextureCache::startBuilding() {

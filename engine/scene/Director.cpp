@@ -183,6 +183,7 @@ void Director::step() {
     Agenda::advanceAll();
     if (isInTransition() && !_running->hasActionWithTag(kFlipTag)) endFlip();
     changeScene();
+    textures().endLapsedLeases();
     finishStep();
 }
 

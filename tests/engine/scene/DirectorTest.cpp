@@ -208,4 +208,29 @@ TEST_F(ScreenPictures, AScreenInAnothersPlaceTakesOnWhatThatOneReadButNotItsLook
     EXPECT_FALSE(base->isSetAside());
 }
 
+// Asking for a picture holds it while a screen goes on asking, each step, whether it has loaded it or not; a step
+// without asking lets it go, unless it was loaded since it was last asked for.
+TEST_F(ScreenPictures, APreparedPictureMakesWayOnceNoLongerAskedFor) {
+    const auto ask = [this](const char* picture) { return until([=] { return textures().prepare(picture); }, 10); };
+    ASSERT_TRUE(ask("ahead.png") && ask("shown.png") && ask("own.png"));
+    Texture* shown = show(scene, "shown.png");  // then asked for each step, as the map does for its sceneries
+    Texture* loaded = show(scene, "own.png");   // and this not: it is the scene's now
+    for (int step = 0; step < 3; ++step) {
+        textures().prepare("ahead.png");
+        textures().prepare("shown.png");
+        this->step();
+    }
+    const Texture* ahead = textures().load("ahead.png");
+    textures().prepare("ahead.png");  // asked for once more, so held by the lease alone again
+    textures().prepare("over.png");   // its decoding starts, and nobody takes it up
+    step();
+    EXPECT_FALSE(ahead->isSetAside() || loaded->isSetAside());
+    EXPECT_TRUE(shown->isSetAside()) << "not asked for in that step";
+    EXPECT_EQ(textures().stats().picturesReadAhead, 1u);
+    step();
+    EXPECT_TRUE(ahead->isSetAside());
+    EXPECT_FALSE(loaded->isSetAside());
+    EXPECT_EQ(textures().stats().picturesReadAhead, 0u);
+}
+
 }  // namespace
