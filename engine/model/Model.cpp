@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/action/Actions.h"
 #include "engine/base/Service.h"
@@ -95,7 +96,9 @@ std::span<const Model::Part> Model::getParts() {
 }
 
 void Model::draw(Renderer& renderer, const Mat4& transform) {
-    if (getDisplayedOpacity() > 0) renderer.drawCustom([this, &transform] { drawParts(transform); });
+    if (getDisplayedOpacity() > 0) {
+        renderer.drawCustom(std::array<Texture*, 1>{_texture}, [this, &transform] { drawParts(transform); });
+    }
 }
 
 void Model::drawParts(const Mat4& transform) {

@@ -160,6 +160,7 @@ TEST_F(Drawing, APictureWhollyBesideTheScreenIsNotDrawnAndCanBeSetAsideWhileItIs
     EXPECT_EQ(renderer().getDrawCalls(), 1);
 
     const int late = textures().stats().lateReadBacks;
+    step();
     textures().startSet();
     textures().setAsideHidden();
     EXPECT_TRUE(beside->isSetAside() && above->isSetAside());
@@ -178,12 +179,12 @@ TEST_F(Drawing, EndingEverySetReadsBackOnlyWhatTheBottomOneShowed) {
     writePng("green.png", 100, 100, {0, 255, 0, 255});
     Sprite* bottom = sprite("red.png", {100, 100});
     const Texture* bottomPicture = bottom->getPicture().texture;
-    screenshot();
+    step();
     textures().startSet();
     bottom->setVisible(false);
     const Texture* between = sprite("green.png", {300, 300})->getPicture().texture;
     textures().setAsideOthers();
-    screenshot();
+    step();
     textures().startSet();
     textures().setAsideOthers();
     ASSERT_TRUE(bottomPicture->isSetAside() && between->isSetAside());
