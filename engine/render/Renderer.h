@@ -51,6 +51,7 @@ public:
     // frame would bind, each once, in the order first met.
     void beginQuery(const Rect& viewport, Vec2 designSize);
     std::vector<Texture*> endQuery();
+    bool isQuerying() const { return _querying; }
 
     // Without a texture the quad is plain paint; without a program it gets the standard one.
     void drawQuad(const Quad& quad, Texture* texture, ShaderProgram* program = nullptr);

@@ -37,7 +37,7 @@ public:
     // For a picture that the screen is coming to: true once it can be drawn without waiting for it. Until then it is
     // decoded on another thread, then loaded here if it never was, or read back with those given back a step at a
     // time if it was set aside; a step takes up only so many that other threads decoded. It counts into a set only
-    // once it is loaded or drawn.
+    // once it is loaded or shown.
     bool prepare(const std::string& file);
     // Takes in a texture that was made from a file in some other way, such as a model's, which `read` gives again.
     // It is counted into the running set, and set aside and read back as the pictures are.
@@ -56,7 +56,7 @@ public:
     std::size_t residentBytes() const;
     Stats stats() const;
 
-    // Residency. A set holds the pictures asked for or drawn since it started. Sets nest: a screen over another
+    // Residency. A set holds the pictures asked for or shown since it started. Sets nest: a screen over another
     // starts one.
     void startSet();
     // Empties the running set, for a screen that takes the place of another.
