@@ -177,7 +177,7 @@ void LoadingScene::warmUpShaders() {
     drawBehind(ColorLayer::create({255, 0, 0}, 60));
 }
 
-// Drawn once, they have done their work. Gone, they leave the loading's last frame showing only its own look, which is
+// Drawn once, they have done their work. Gone, they leave the loading showing only its own look as it leaves, which is
 // what makes way as the battle takes its place; the battle takes on the rest of what was read for it.
 void LoadingScene::endWarmUp() {
     while (Node* warmUp = getChildByName(kWarmUp)) warmUp->removeFromParent();

@@ -82,7 +82,7 @@ void TextureCache::forget(const Texture* texture) {
     if (!texture) return;
     std::erase_if(_readingBack, [&](const ReadBack& next) { return next.texture == texture; });
     _used.erase(texture);
-    _drawn.erase(texture);
+    _shown.erase(texture);
     _look.erase(texture);
     for (Below& set : _below) set.used.erase(texture), set.shown.erase(texture), set.look.erase(texture);
     std::erase_if(_adopted, [&](const auto& entry) { return entry.second == texture; });
@@ -95,14 +95,18 @@ void TextureCache::reuse(Texture* texture) {
     note(texture);
 }
 
-// Drawing keeps a lease as it was: what a screen shows and no longer asks for goes once it is out of view.
-void TextureCache::draw(Texture* texture) {
-    if (texture->isSetAside()) {
-        ++_stats.lateReadBacks;
-        finishReadingBack(texture);
+// Showing keeps a lease as it was: what a screen shows and no longer asks for goes once it is out of view.
+void TextureCache::show(std::span<Texture* const> shown) {
+    _shown.clear();
+    // What was set aside is decoded side by side, then each waited for in turn.
+    for (Texture* texture : shown) {
+        if (texture->isSetAside()) queueReadBack(texture);
     }
-    _drawn.insert(texture);
-    note(texture);
+    for (Texture* texture : shown) {
+        if (texture->isSetAside()) finishReadingBack(texture);
+        note(texture);
+        _shown.insert(texture);
+    }
 }
 
 void TextureCache::endLease(std::string_view file) {

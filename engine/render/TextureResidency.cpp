@@ -67,15 +67,15 @@ void TextureCache::endBuilding() {
     _building = false;
 }
 
-void TextureCache::handOn(bool lastFrameWasItsOwn) {
+void TextureCache::handOn(bool shownIsItsOwn) {
     std::erase_if(_used, [&](const Texture* texture) {
-        return _look.contains(texture) || (lastFrameWasItsOwn && _drawn.contains(texture));
+        return _look.contains(texture) || (shownIsItsOwn && _shown.contains(texture));
     });
     _look.clear();
 }
 
 void TextureCache::startSet() {
-    _below.push_back({std::exchange(_used, {}), _drawn, std::exchange(_look, {})});
+    _below.push_back({std::exchange(_used, {}), _shown, std::exchange(_look, {})});
 }
 
 void TextureCache::setAsideOthers() {
@@ -90,11 +90,11 @@ void TextureCache::setAsideUnheld() {
 }
 
 void TextureCache::setAsideHidden() {
-    setAsideAll([this](const Texture* texture) { return !_used.contains(texture) && !_drawn.contains(texture); });
+    setAsideAll([this](const Texture* texture) { return !_used.contains(texture) && !_shown.contains(texture); });
 }
 
 void TextureCache::setAsideUndrawn() {
-    setAsideAll([this](const Texture* texture) { return !_drawn.contains(texture); });
+    setAsideAll([this](const Texture* texture) { return !_shown.contains(texture); });
 }
 
 void TextureCache::setAsideAll(const std::function<bool(const Texture*)>& makesWay) {

@@ -41,7 +41,7 @@ bool Director::pushScene(const SceneMaker& make) {
 }
 
 bool Director::replaceScene(const SceneMaker& make) {
-    textures().handOn(_lastDrawn == _running && _running);
+    textures().handOn(_lastShown == _running && _running);
     Scene* scene = build(make);
     if (!scene) return false;
     if (!_stack.empty()) _stack.pop_back();
@@ -106,7 +106,7 @@ void Director::changeScene() {
         const bool flips = flipSeconds > 0 && _outgoing && !_stack.empty();
         if (!flips) endFlip();
         _running = _stack.empty() ? nullptr : _stack.back();
-        _lastDrawn = nullptr;
+        _lastShown = nullptr;
         if (flips) startFlip(flipSeconds);
         if (!_running) continue;
         _running->enter();
@@ -185,6 +185,19 @@ void Director::step() {
     changeScene();
     textures().endLapsedLeases();
     finishStep();
+    showWhatTheFrameWillDraw();
+}
+
+// Walks what the frame will draw, culled as drawing culls, so that what it shows that was set aside is read back
+// here rather than as the frame binds it, and so that the cache knows what the screen shows whether a frame is drawn
+// or not.
+void Director::showWhatTheFrameWillDraw() {
+    if (!_window) return;
+    Renderer& query = renderer();
+    query.beginQuery(_window->getViewport(_visibleSize), _visibleSize);
+    visitRoots(query);
+    textures().show(query.endQuery());
+    _lastShown = _running;
 }
 
 void Director::finishStep() {
@@ -209,13 +222,16 @@ void Director::stopLoop() {
 }
 
 void Director::draw() {
-    _lastDrawn = _running;
     Renderer& out = renderer();
     out.beginFrame(_window->getViewport(_visibleSize), _visibleSize);
-    for (Node* root : {static_cast<Node*>(_outgoing), static_cast<Node*>(_running), _overlay.get()}) {
-        if (root) root->visit(out, Mat4(1));
-    }
+    visitRoots(out);
     out.flush();
+}
+
+void Director::visitRoots(Renderer& renderer) {
+    for (Node* root : {static_cast<Node*>(_outgoing), static_cast<Node*>(_running), _overlay.get()}) {
+        if (root) root->visit(renderer, Mat4(1));
+    }
 }
 
 }  // namespace engine

@@ -27,7 +27,7 @@ public:
     // Residency follows them. A scene pushed over another holds what it loads or draws in a set of its own, which the
     // director starts before `make` builds it; popped, what only it held makes way, and the scene beneath gets back
     // what it showed. A scene that takes another's place takes on what that one read for it (as a loading reads for
-    // its battle), but not the old one's look: what it asked for as `make` built it, and what its last frame showed.
+    // its battle), but not the old one's look: what it asked for as `make` built it, and what it showed as it left.
     // That makes way as the new one enters, unless the new one asked for it too. A scene that covers those beneath
     // (`Scene::coverBeneath`) lets what only they hold make way as it enters. False, and nothing changes, if `make`
     // makes nothing.
@@ -54,7 +54,8 @@ public:
 
     Input& input() { return _input; }
 
-    // One step of 1/60 s: input, actions, updates, timers, scene changes, then the end-of-step work.
+    // One step of 1/60 s: input, actions, updates, timers, scene changes, then the end-of-step work, and last the
+    // visibility query, which tells the texture cache what the next frame will show.
     void step();
     std::int64_t getStepCount() const { return _stepCount; }
     void afterEachStep(std::function<void()> work) { _afterEachStep.push_back(std::move(work)); }
@@ -65,7 +66,7 @@ public:
     void restartLoop() { _loopRunning = true; }
     bool isLoopRunning() const { return _loopRunning; }
 
-    // Draws into the window's back buffer.
+    // Draws into the window's back buffer. It changes nothing: what it shows was found in the step.
     void draw();
 
 private:
@@ -79,6 +80,9 @@ private:
     static Scene* build(const SceneMaker& make);
     // What makes way as a scene that was pushed or took another's place enters.
     void makeWayFor(const Scene& arrived);
+    // The scenes that a frame draws, in order: the one leaving in a flip, the running one, and the overlay.
+    void visitRoots(Renderer& renderer);
+    void showWhatTheFrameWillDraw();
     std::vector<Node*> listeningRoots() const;
 
     std::unique_ptr<Window> _window;
@@ -103,8 +107,8 @@ private:
         const Scene* scene = nullptr;
         bool replaced = false;
     } _arriving;
-    // The running scene, once a frame has been drawn since it began to run: the last frame showed its look.
-    const Scene* _lastDrawn = nullptr;
+    // The running scene, once the visibility query has run since it began to run: what it found is that scene's.
+    const Scene* _lastShown = nullptr;
 };
 
 Director& director();

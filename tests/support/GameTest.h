@@ -42,7 +42,6 @@ protected:
     void launchToHub() {
         launch();
         wait(5.6);
-        screenshot();  // as the game draws every step: what the title's last frame shows makes way for the hub
         tap({320, 480});
         ASSERT_TRUE(until("MainLayer", 1));
         wait(1);

@@ -177,7 +177,7 @@ TEST_F(ScreenPictures, APushedScreenHoldsWhatItLoadsAndOneThatCoversLetsWhatIsBe
 }
 
 // As a loading gives way to its battle: the battle takes on what the loading read for it, but not the loading's look,
-// which it asked for as it was built or showed in its last frame, unless the battle asks for that too.
+// which it asked for as it was built or showed as it left, unless the battle asks for that too.
 TEST_F(ScreenPictures, AScreenInAnothersPlaceTakesOnWhatThatOneReadButNotItsLook) {
     Texture *look = nullptr, *shownLater = nullptr, *ahead = nullptr, *own = nullptr, *lookAgain = nullptr;
     screenshot();
@@ -185,7 +185,7 @@ TEST_F(ScreenPictures, AScreenInAnothersPlaceTakesOnWhatThatOneReadButNotItsLook
     step();
     shownLater = show(director().getRunningScene(), "shown.png");
     ahead = textures().load("ahead.png");  // for the next screen, not shown
-    screenshot();
+    step();
     const int late = textures().stats().lateReadBacks;
     ASSERT_TRUE(director().replaceScene([&] {
         Scene* next = showing("own.png", true, &own)();
@@ -195,7 +195,7 @@ TEST_F(ScreenPictures, AScreenInAnothersPlaceTakesOnWhatThatOneReadButNotItsLook
     step();
     EXPECT_EQ(look, lookAgain);
     EXPECT_FALSE(look->isSetAside()) << "asked for by both";
-    EXPECT_TRUE(shownLater->isSetAside()) << "shown by the old screen's last frame";
+    EXPECT_TRUE(shownLater->isSetAside()) << "shown by the old screen as it left";
     EXPECT_FALSE(ahead->isSetAside()) << "read for the new one";
     EXPECT_FALSE(own->isSetAside());
     EXPECT_TRUE(base->isSetAside()) << "covered";
@@ -213,7 +213,9 @@ TEST_F(ScreenPictures, AScreenInAnothersPlaceTakesOnWhatThatOneReadButNotItsLook
 TEST_F(ScreenPictures, APreparedPictureMakesWayOnceNoLongerAskedFor) {
     const auto ask = [this](const char* picture) { return until([=] { return textures().prepare(picture); }, 10); };
     ASSERT_TRUE(ask("ahead.png") && ask("shown.png") && ask("own.png"));
-    Texture* shown = show(scene, "shown.png");  // then asked for each step, as the map does for its sceneries
+    Sprite* far = scene->addChild(Sprite::create("shown.png"));
+    far->setPosition({320, 2000});  // out of view, and then asked for each step, as the map does for its sceneries
+    Texture* shown = far->getPicture().texture;
     Texture* loaded = show(scene, "own.png");   // and this not: it is the scene's now
     for (int step = 0; step < 3; ++step) {
         textures().prepare("ahead.png");
