@@ -59,7 +59,6 @@ private:
     void startFlip(float seconds);
     void endFlip();
     void finishStep();
-    void giveBackWhatScenesLeft(bool wentBack);
     std::vector<Node*> listeningRoots() const;
 
     std::unique_ptr<Window> _window;
