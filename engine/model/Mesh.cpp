@@ -23,6 +23,7 @@ bool Mesh::init(const Geometry& geometry) {
     _vertexBuffer = staticBuffer(GL_ARRAY_BUFFER, geometry.vertices);
     _indexBuffer = staticBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
     _indexCount = static_cast<int>(geometry.indices.size());
+    if (geometry.vertices.size() <= kMostKeptVertices) _kept = geometry;
     return true;
 }
 

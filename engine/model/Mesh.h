@@ -1,4 +1,5 @@
-// Triangles in static buffers on the GPU.
+// Triangles in static buffers on the GPU, and for a small mesh a copy in memory too, from which copies of it can be
+// put together in one stream buffer.
 #pragma once
 
 #include <array>
@@ -23,6 +24,9 @@ struct Geometry {
 
 class Mesh : public Ref {
 public:
+    // A mesh of at most this many corners keeps its geometry: crystals have 24 and 36, a missile 152.
+    static constexpr std::size_t kMostKeptVertices = 64;
+
     static Mesh* create(const Geometry& geometry) { return make<Mesh>(geometry); }
     bool init(const Geometry& geometry);
     ~Mesh() override;
@@ -34,7 +38,11 @@ public:
     void bindBuffers() const;
     void drawTriangles() const;
 
+    // Empty unless the mesh is small.
+    const Geometry& getKeptGeometry() const { return _kept; }
+
 private:
+    Geometry _kept;
     unsigned _vertexBuffer = 0, _indexBuffer = 0;
     int _indexCount = 0;
 };

@@ -135,6 +135,18 @@ void Director::step() {
     if (isInTransition() && !_running->hasActionWithTag(kFlipTag)) endFlip();
     changeScene();
     finishStep();
+    showWhatTheFrameWillDraw();
+}
+
+// Walks what the frame will draw, culled as drawing culls, so that what it shows that was set aside is read back
+// here rather than as the frame binds it, and so that the cache knows what the screen shows whether a frame is drawn
+// or not.
+void Director::showWhatTheFrameWillDraw() {
+    if (!_window) return;
+    Renderer& query = renderer();
+    query.beginQuery(_window->getViewport(_visibleSize), _visibleSize);
+    visitRoots(query);
+    textures().show(query.endQuery());
 }
 
 // Once the nodes of the screens that left are gone. A screen that went back to one beneath takes its models with it,
@@ -159,15 +171,18 @@ void Director::stopLoop() {
 }
 
 void Director::draw() {
-    // What was set aside since the step ended, or as the last frame was drawn, before this frame takes the driver's
-    // places.
+    // What was set aside since the step ended, before this frame takes the driver's places.
     textures().letDriverFree();
     Renderer& out = renderer();
     out.beginFrame(_window->getViewport(_visibleSize), _visibleSize);
-    for (Node* root : {static_cast<Node*>(_outgoing), static_cast<Node*>(_running), _overlay.get()}) {
-        if (root) root->visit(out, Mat4(1));
-    }
+    visitRoots(out);
     out.flush();
+}
+
+void Director::visitRoots(Renderer& renderer) {
+    for (Node* root : {static_cast<Node*>(_outgoing), static_cast<Node*>(_running), _overlay.get()}) {
+        if (root) root->visit(renderer, Mat4(1));
+    }
 }
 
 }  // namespace engine
