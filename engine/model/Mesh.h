@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/ShaderProgram.h"
@@ -21,11 +22,17 @@ struct Geometry {
     std::vector<std::uint16_t> indices;
 };
 
-class Mesh : public Ref {
+// Triangles in static buffers on the GPU, held by value: a mesh of the package, or one that a model makes of its own.
+class MeshBuffers {
 public:
-    static Mesh* create(const Geometry& geometry) { return make<Mesh>(geometry); }
-    bool init(const Geometry& geometry);
-    ~Mesh() override;
+    MeshBuffers() = default;
+    // Empty, and nothing to draw, without indices.
+    explicit MeshBuffers(const Geometry& geometry);
+    MeshBuffers(MeshBuffers&& other) noexcept { *this = std::move(other); }
+    MeshBuffers& operator=(MeshBuffers&& other) noexcept;
+    ~MeshBuffers();
+
+    explicit operator bool() const { return _indexCount > 0; }
 
     // Position, normal and texture coordinates.
     static const std::array<AttributeLayout, 3>& attributes();
@@ -37,6 +44,12 @@ public:
 private:
     unsigned _vertexBuffer = 0, _indexBuffer = 0;
     int _indexCount = 0;
+};
+
+class Mesh : public Ref, public MeshBuffers {
+public:
+    static Mesh* create(const Geometry& geometry) { return make<Mesh>(geometry); }
+    bool init(const Geometry& geometry);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/model/Mesh.h"
@@ -39,12 +40,17 @@ protected:
 
 private:
     void drawParts(const Mat4& transform);
+    // The parts in the present pose as one mesh in the node's own space, once the pose has held since the last draw.
+    const MeshBuffers* joinedPose();
 
     std::shared_ptr<const SharedModel> _shared;
     RefPtr<Texture> _texture;
     std::vector<Part> _parts;
     float _clipTime = 0;
     bool _poseIsStale = true;
+    MeshBuffers _joined;
+    float _joinedClipTime = 0;
+    std::optional<float> _clipTimeDrawn;
 };
 
 // Plays `seconds` of the clip of whichever model runs it, starting at `from`, and stays on the last pose.

@@ -193,6 +193,54 @@ TEST_F(Models, PlayARangeOfTheirClipEachOnItsOwnButShareTheirMeshes) {
     EXPECT_THAT(screenshot().at(kMiddle), IsRgb(0, 255, 0));
 }
 
+// A model's parts go out in one call once its pose holds, drawn as they were part by part, and in the pose that it
+// holds now. Where the parts' corners are moved on the CPU instead of in the GL, a pixel on an edge may round the
+// other way.
+TEST_F(Models, DrawAPoseThatHoldsInOneCallAsItsPartsShowIt) {
+    const auto callsToDraw = [] {
+        director().draw();
+        return renderer().getDrawCalls();
+    };
+    // The carrier also shows the triangle: two parts, which the clip moves apart.
+    assets.write("arms.c3b", binaryGltf(replaced(kArm, R"({"children": [0]})", R"({"mesh": 0, "children": [0]})")));
+    Model* arm = addInMiddle(Model::create("arms.c3b"));
+    Model* idle = addInMiddle(Model::create("arms.c3b"));
+    idle->setPositionX(kMiddle.x - 200);
+    EXPECT_EQ(callsToDraw(), 4);
+    EXPECT_EQ(callsToDraw(), 2);
+    for (const float seconds : {2.f, 3.f, 4.f}) {
+        arm->setClipTime(seconds);
+        const Screenshot partByPart = screenshot();
+        EXPECT_EQ(renderer().getDrawCalls(), 3) << "in motion at " << seconds;
+        EXPECT_EQ(screenshot().pixels, partByPart.pixels) << "at " << seconds;
+        EXPECT_EQ(renderer().getDrawCalls(), 2) << "held at " << seconds;
+    }
+    const Screenshot shot = screenshot();  // the arm slid right and turned left, the idle one did not
+    for (const Vec2 tip : {kMiddle + Vec2(100, 0), kMiddle + Vec2(0, 0), kMiddle + Vec2(-200, 100)}) {
+        EXPECT_THAT(shot.at(tip), IsRgb(0, 255, 0)) << tip.x << ", " << tip.y;
+    }
+    EXPECT_THAT(shot.at(kMiddle + Vec2(0, 100)), IsRgb(0, 0, 0));
+
+    // A lit ship of the package, its ten parts breaking apart, aslant to the camera.
+    scene->removeAllChildren();
+    Model* boss = addInMiddle(Model::create("plane/diji_lv_BOSS.c3b"));
+    boss->setClipTime(4);
+    boss->setScale(12);
+    boss->setRotation3D({-50, 20, 0});
+    const Screenshot partByPart = screenshot();
+    EXPECT_EQ(renderer().getDrawCalls(), 10);
+    const Screenshot joined = screenshot();
+    EXPECT_EQ(renderer().getDrawCalls(), 1);
+    int differ = 0, shown = 0;
+    for (std::size_t i = 0; i < joined.pixels.size(); i += 4) {
+        const auto channel = [&](std::size_t c) { return std::abs(joined.pixels[i + c] - partByPart.pixels[i + c]); };
+        differ += std::max({channel(0), channel(1), channel(2)}) > 1;
+        shown += partByPart.pixels[i] + partByPart.pixels[i + 1] + partByPart.pixels[i + 2] > 0;
+    }
+    EXPECT_GT(shown, 20000);
+    EXPECT_LE(differ, shown / 1000) << "of " << shown;
+}
+
 TEST_F(Models, AreNullAndReportedForAFileThatIsAbsentOrHostile) {
     const auto arm = [](std::string_view from, std::string_view to) { return binaryGltf(replaced(kArm, from, to)); };
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
