@@ -39,6 +39,7 @@ MeshBuffers::~MeshBuffers() {
 
 bool Mesh::init(const Geometry& geometry) {
     static_cast<MeshBuffers&>(*this) = MeshBuffers(geometry);
+    if (geometry.vertices.size() <= kMostKeptVertices) _kept = geometry;
     return static_cast<bool>(*this);
 }
 

@@ -1,4 +1,5 @@
-// Triangles in static buffers on the GPU.
+// Triangles in static buffers on the GPU, and for a small mesh a copy in memory too, from which copies of it can be
+// put together in one stream buffer.
 #pragma once
 
 #include <array>
@@ -48,8 +49,17 @@ private:
 
 class Mesh : public Ref, public MeshBuffers {
 public:
+    // A mesh of at most this many corners keeps its geometry: crystals have 24 and 36, a missile 152.
+    static constexpr std::size_t kMostKeptVertices = 64;
+
     static Mesh* create(const Geometry& geometry) { return make<Mesh>(geometry); }
     bool init(const Geometry& geometry);
+
+    // Empty unless the mesh is small.
+    const Geometry& getKeptGeometry() const { return _kept; }
+
+private:
+    Geometry _kept;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/action/Actions.h"
 #include "engine/base/Service.h"
@@ -69,13 +70,101 @@ struct Lighting {
     }
 };
 
+void setModelState(int opacity, Texture& texture) {
+    if (opacity == 255) glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    texture.bind();
+}
+
+// Copies of a small model that are drawn one after another with one texture, tint and opacity, such as the crystals
+// that a broken boss scatters, go out in one call. Their corners are put in the world here, into one stream buffer a
+// call, and the program takes the view's projection and an identity model, so that no vertex needs a matrix of its
+// copy's own. Why on the CPU: a software GL spends more on a call than on a few dozen corners, and a vertex that
+// fetched its copy's matrices from an array by an index cost its thread more than the calls that it saved. The corners
+// keep the layout of a mesh's own, for which the GL has its vertex program built already.
+class CopyBatch final : public DrawBatch {
+public:
+    struct Kind {
+        const SharedModel* model = nullptr;
+        Texture* texture = nullptr;
+        Color tint;
+        int opacity = 0;
+        bool operator==(const Kind&) const = default;
+    };
+
+    CopyBatch() {
+        glGenBuffers(1, &_vertexBuffer);
+        glGenBuffers(1, &_indexBuffer);
+    }
+    ~CopyBatch() override {
+        glDeleteBuffers(1, &_vertexBuffer);
+        glDeleteBuffers(1, &_indexBuffer);
+    }
+    CopyBatch(const CopyBatch&) = delete;
+    CopyBatch& operator=(const CopyBatch&) = delete;
+
+    // Opens the batch for a copy of that kind unless the open one takes it.
+    void makeRoom(Renderer& renderer, const Kind& kind, std::size_t corners) {
+        if (renderer.isOpen(*this) && kind == _kind && _corners.size() + corners <= Geometry::kMostVertices) return;
+        renderer.openBatch(*this);
+        _kind = kind;
+        _texture = kind.texture;
+    }
+
+    void add(const Mat4& transform, std::span<const Model::Part> parts) {
+        for (const Model::Part& part : parts) {
+            if (!part.mesh) continue;
+            const Mat4 model = transform * part.transform;
+            const Geometry& geometry = part.mesh->getKeptGeometry();
+            const auto first = static_cast<std::uint16_t>(_corners.size());
+            for (const Geometry::Vertex& vertex : geometry.vertices) {
+                _corners.push_back(
+                    {Vec3(model * Vec4(vertex.position, 1)), Vec3(model * Vec4(vertex.normal, 0)), vertex.uv});
+            }
+            for (const std::uint16_t index : geometry.indices) _indices.push_back(first + index);
+        }
+    }
+
+    void send() override {
+        const Lighting& lighting = service<Lighting>();
+        setModelState(_kind.opacity, *_texture);
+        lighting.program->use(Mat4(1));
+        lighting.setTint(_kind.tint, static_cast<float>(_kind.opacity) / 255);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, _corners.size() * sizeof _corners[0], _corners.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indices.size() * sizeof _indices[0], _indices.data(), GL_STREAM_DRAW);
+        for (const AttributeLayout& layout : Mesh::attributes()) layout.bind();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_SHORT, nullptr);
+        renderer().countDrawCall();
+        _corners.clear();
+        _indices.clear();
+        _kind = {};
+        _texture = nullptr;  // which would keep it from being set aside
+    }
+
+private:
+    Kind _kind;
+    RefPtr<Texture> _texture;
+    std::vector<Geometry::Vertex> _corners;  // in the world
+    std::vector<std::uint16_t> _indices;
+    unsigned _vertexBuffer = 0, _indexBuffer = 0;
+};
+
 }  // namespace
 
 bool Model::init(std::string_view file, std::string_view textureFile) {
     _shared = models().load(file);
     if (!_shared) return false;
     _texture = textureFile.empty() ? _shared->texture.get() : models().loadTexture(textureFile);
-    for (const RefPtr<Mesh>& mesh : _shared->meshes) _parts.push_back({mesh, Mat4(1)});
+    for (const RefPtr<Mesh>& mesh : _shared->meshes) {
+        _parts.push_back({mesh, Mat4(1)});
+        if (mesh) _cornerCount += mesh->getKeptGeometry().vertices.size();
+        _copiable = _copiable && (!mesh || !mesh->getKeptGeometry().vertices.empty());
+    }
+    _copiable = _copiable && _cornerCount <= Mesh::kMostKeptVertices;
     return _texture != nullptr;
 }
 
@@ -125,17 +214,18 @@ const MeshBuffers* Model::joinedPose() {
 }
 
 void Model::draw(Renderer& renderer, const Mat4& transform) {
-    if (getDisplayedOpacity() > 0) renderer.drawCustom([this, &transform] { drawParts(transform); });
+    const int opacity = getDisplayedOpacity();
+    if (opacity == 0) return;
+    if (!_copiable) return renderer.drawCustom([this, &transform] { drawParts(transform); });
+    CopyBatch& batch = service<CopyBatch>();
+    batch.makeRoom(renderer, {_shared.get(), _texture.get(), getDisplayedColor(), opacity}, _cornerCount);
+    batch.add(transform, getParts());
 }
 
 void Model::drawParts(const Mat4& transform) {
     const Lighting& lighting = service<Lighting>();
     const int opacity = getDisplayedOpacity();
-    if (opacity == 255) glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    _texture->bind();
+    setModelState(opacity, *_texture);
     const auto drawMesh = [&](const MeshBuffers& mesh, const Mat4& model) {
         lighting.program->use(model);
         lighting.setTint(getDisplayedColor(), static_cast<float>(opacity) / 255);

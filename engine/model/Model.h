@@ -1,5 +1,6 @@
 // A lit, depth-tested 3D model made of rigid parts. It takes the node's tint and opacity; a strongly
-// coloured tint also makes it glow in that colour, so that a hit shows on any paint.
+// coloured tint also makes it glow in that colour, so that a hit shows on any paint. Small models of one
+// file, texture, tint and opacity that are drawn one after another go out in one draw call.
 #pragma once
 
 #include <memory>
@@ -48,6 +49,8 @@ private:
     std::vector<Part> _parts;
     float _clipTime = 0;
     bool _poseIsStale = true;
+    std::size_t _cornerCount = 0;  // of all its parts
+    bool _copiable = true;         // small enough to be drawn among other copies, in one call
     MeshBuffers _joined;
     float _joinedClipTime = 0;
     std::optional<float> _clipTimeDrawn;

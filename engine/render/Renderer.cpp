@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
+#include <utility>
 
 #include "engine/base/Service.h"
 #include "engine/render/TextureCache.h"
@@ -133,7 +134,7 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
 void Renderer::queue(const Quad& quad, Texture* texture, ShaderProgram* program, bool blended) {
     if (texture && _masking) program = _maskProgram;
     if (!program) program = texture ? _pictureProgram : _paintProgram;
-    if (texture != _material.texture || program != _material.program || blended != _material.blended ||
+    if (_batch || texture != _material.texture || program != _material.program || blended != _material.blended ||
         _quads.size() == kQuadsPerCall) {
         flush();
         _material = {texture, program, blended};
@@ -238,6 +239,10 @@ void Renderer::resetState() {
 }
 
 void Renderer::flush() {
+    if (DrawBatch* batch = std::exchange(_batch, nullptr)) {
+        resetState();
+        batch->send();
+    }
     if (_quads.empty()) return;
     resetState();
     if (!_material.blended) glDisable(GL_BLEND);
@@ -264,6 +269,12 @@ void Renderer::drawCustom(const std::function<void()>& commands) {
     handOver();
     resetState();
     commands();
+}
+
+void Renderer::openBatch(DrawBatch& batch) {
+    flush();
+    handOver();
+    _batch = &batch;
 }
 
 // A software GL fills pixels on threads of its own, but only once it is flushed, while the vertices of every draw are

@@ -31,6 +31,14 @@ struct Vertex {
 // Bottom left, bottom right, top left, top right.
 using Quad = std::array<Vertex, 4>;
 
+// Draws that a caller gathers over several nodes and sends as one call, in their turn: before whatever is drawn next.
+class DrawBatch {
+public:
+    virtual ~DrawBatch() = default;
+    // Runs its GL calls, with the state that `Renderer::drawCustom` leaves to its commands.
+    virtual void send() = 0;
+};
+
 class Renderer {
 public:
     Renderer();
@@ -49,6 +57,10 @@ public:
     // Runs GL calls of the caller's own, in their turn. They find premultiplied blending on and no attribute enabled,
     // and may leave any depth, culling, blending, buffer, texture and program state behind.
     void drawCustom(const std::function<void()>& commands);
+    // Makes `batch` the one that gathers what is drawn next, sending first whatever waits. Anything else that is drawn
+    // sends it, as does `flush`.
+    void openBatch(DrawBatch& batch);
+    bool isOpen(const DrawBatch& batch) const { return _batch == &batch; }
 
     // Draws `content` only within the upright box around `area`.
     void drawClipped(const Mat4& transform, const Rect& area, const std::function<void()>& content);
@@ -90,7 +102,8 @@ private:
     RefPtr<ShaderProgram> _pictureProgram, _plainPictureProgram, _paintProgram, _maskProgram;
     unsigned _vertexBuffer = 0, _indexBuffer = 0;
     std::vector<Quad> _quads;
-    bool _allWhite = true;  // whether every quad that waits is painted plain white
+    DrawBatch* _batch = nullptr;  // the open one; no quad waits while it is open
+    bool _allWhite = true;        // whether every quad that waits is painted plain white
     Material _material;
     Mat4 _viewProjection{1};
     Rect _viewport, _clip;

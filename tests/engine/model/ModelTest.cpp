@@ -154,6 +154,78 @@ TEST_F(Models, OnlyASoftwareGlIsFlushedOnceInsideAFrameAndToLetGoOfPictures) {
     }
 }
 
+// Pixels of the box of half-side `reach` around `centre` that differ between two shots.
+int differingPixels(const Screenshot& a, const Screenshot& b, Vec2 centre, float reach) {
+    int differing = 0;
+    for (float x = centre.x - reach; x <= centre.x + reach; ++x) {
+        for (float y = centre.y - reach; y <= centre.y + reach; ++y) differing += !(a.at({x, y}) == b.at({x, y}));
+    }
+    return differing;
+}
+
+// Crystals of both kinds, turned every way, tinted and faded, go out in a call for each run of one look, and each shows
+// as it does when it is drawn alone. A picture drawn between two of one look parts them, and a run longer than a
+// call's corners can count goes out in two.
+TEST_F(Models, CopiesOfASmallModelDrawnTogetherLookAsEachDoesAlone) {
+    constexpr const char* kPurple[] = {"item/zishuijing.obj", "item/zishuijing.png"};
+    constexpr const char* kGreen[] = {"item/lvshuijing.obj", "item/lvshuijing.png"};
+    const struct {
+        const char* const* files;
+        Vec3 turn;
+        Color tint;
+        int opacity;
+    } looks[] = {
+        {kPurple, {0, 0, 0}, kWhite, 255},        {kPurple, {30, 45, 10}, kWhite, 255},
+        {kPurple, {-70, 120, 0}, kWhite, 255},    {kGreen, {0, 0, 0}, kWhite, 255},
+        {kGreen, {15, 200, -40}, kWhite, 255},    {kGreen, {90, 0, 60}, kWhite, 255},
+        {kPurple, {10, 80, 0}, {255, 0, 0}, 255}, {kPurple, {-20, 250, 5}, {255, 0, 0}, 255},
+        {kGreen, {40, 30, 0}, kWhite, 128},       {kGreen, {0, 300, 20}, kWhite, 128},
+    };
+    constexpr Color kBackdrop{20, 30, 90};
+    scene->addChild(ColorLayer::create(kBackdrop, 255));
+    std::vector<std::pair<Model*, Vec2>> crystals;
+    for (int i = 0; const auto& look : looks) {
+        Model* crystal = scene->addChild(Model::create(look.files[0], look.files[1]));
+        const Vec2 place(120 + i % 3 * 200, 160 + i / 3 * 200);
+        crystal->setPosition(place);
+        crystal->setScale(15);
+        crystal->setRotation3D(look.turn);
+        crystal->setColor(look.tint);
+        crystal->setOpacity(look.opacity);
+        crystals.emplace_back(crystal, place);
+        ++i;
+    }
+    const Screenshot together = screenshot();
+    EXPECT_EQ(renderer().getDrawCalls(), 1 + 4);  // the backdrop, and a call for each run of one look
+    for (const auto& [crystal, place] : crystals) {
+        for (const auto& [other, _] : crystals) other->setVisible(other == crystal);
+        const Screenshot alone = screenshot();
+        EXPECT_NE(alone.at(place), kBackdrop) << "nothing drawn at " << place.x << ", " << place.y;
+        EXPECT_EQ(differingPixels(together, alone, place, 90), 0) << "at " << place.x << ", " << place.y;
+    }
+
+    scene->removeAllChildren();
+    for (const Vec2 place : {kMiddle - Vec2(100, 0), kMiddle + Vec2(100, 0)}) {
+        if (place.x > kMiddle.x) scene->addChild(ColorLayer::create(kWhite, 255));
+        scene->addChild(Model::create(kPurple[0], kPurple[1]))->setPosition(place);
+        scene->getChildren().back()->setScale(15);
+    }
+    const Screenshot parted = screenshot();
+    EXPECT_THAT(parted.at(kMiddle - Vec2(100, 0)), IsRgb(255, 255, 255));
+    EXPECT_NE(parted.at(kMiddle + Vec2(100, 0)), kWhite);
+
+    // 3000 copies of 24 corners are more than 16-bit indices reach: the last lies past the first call.
+    scene->removeAllChildren();
+    for (int i = 0; i < 3000; ++i) {
+        scene->addChild(Model::create(kPurple[0], kPurple[1]))->setPosition(i < 2999 ? Vec2(100, 100) : kMiddle);
+        scene->getChildren().back()->setScale(15);
+    }
+    const Screenshot many = screenshot();
+    EXPECT_EQ(renderer().getDrawCalls(), 2);
+    for (const RefPtr<Node>& copy : scene->getChildren()) copy->setVisible(copy == scene->getChildren().back());
+    EXPECT_EQ(differingPixels(many, screenshot(), kMiddle, 90), 0);
+}
+
 TEST_F(Models, FadeAndDarken) {
     scene->addChild(ColorLayer::create({0, 0, 200}, 255));
     Model* model = addSquare({200, 100, 0, 0});
@@ -197,48 +269,33 @@ TEST_F(Models, PlayARangeOfTheirClipEachOnItsOwnButShareTheirMeshes) {
 // holds now. Where the parts' corners are moved on the CPU instead of in the GL, a pixel on an edge may round the
 // other way.
 TEST_F(Models, DrawAPoseThatHoldsInOneCallAsItsPartsShowIt) {
-    const auto callsToDraw = [] {
-        director().draw();
-        return renderer().getDrawCalls();
-    };
-    // The carrier also shows the triangle: two parts, which the clip moves apart.
-    assets.write("arms.c3b", binaryGltf(replaced(kArm, R"({"children": [0]})", R"({"mesh": 0, "children": [0]})")));
-    Model* arm = addInMiddle(Model::create("arms.c3b"));
-    Model* idle = addInMiddle(Model::create("arms.c3b"));
-    idle->setPositionX(kMiddle.x - 200);
-    EXPECT_EQ(callsToDraw(), 4);
-    EXPECT_EQ(callsToDraw(), 2);
-    for (const float seconds : {2.f, 3.f, 4.f}) {
-        arm->setClipTime(seconds);
-        const Screenshot partByPart = screenshot();
-        EXPECT_EQ(renderer().getDrawCalls(), 3) << "in motion at " << seconds;
-        EXPECT_EQ(screenshot().pixels, partByPart.pixels) << "at " << seconds;
-        EXPECT_EQ(renderer().getDrawCalls(), 2) << "held at " << seconds;
+    const struct {
+        const char* file;
+        int parts;
+    } ships[] = {{"plane/diji_lv_BOSS.c3b", 10}, {"plane/User_Plane_purple.c3b", 6}};
+    for (const auto& [file, parts] : ships) {
+        scene->removeAllChildren();
+        Model* ship = addInMiddle(Model::create(file));
+        ship->setScale(12);
+        ship->setRotation3D({-50, 20, 0});  // lit aslant
+        for (const float seconds : {1.f, 3.f, 4.5f}) {
+            ship->setClipTime(seconds);
+            const Screenshot partByPart = screenshot();
+            EXPECT_EQ(renderer().getDrawCalls(), parts) << file << " in motion at " << seconds;
+            const Screenshot joined = screenshot();
+            EXPECT_EQ(renderer().getDrawCalls(), 1) << file << " held at " << seconds;
+            int differ = 0, shown = 0;
+            for (std::size_t i = 0; i < joined.pixels.size(); i += 4) {
+                const auto channel = [&](std::size_t c) {
+                    return std::abs(joined.pixels[i + c] - partByPart.pixels[i + c]);
+                };
+                differ += std::max({channel(0), channel(1), channel(2)}) > 1;
+                shown += partByPart.pixels[i] + partByPart.pixels[i + 1] + partByPart.pixels[i + 2] > 0;
+            }
+            EXPECT_GT(shown, 20000) << file;
+            EXPECT_LE(differ, shown / 1000) << file << " at " << seconds << ": of " << shown;
+        }
     }
-    const Screenshot shot = screenshot();  // the arm slid right and turned left, the idle one did not
-    for (const Vec2 tip : {kMiddle + Vec2(100, 0), kMiddle + Vec2(0, 0), kMiddle + Vec2(-200, 100)}) {
-        EXPECT_THAT(shot.at(tip), IsRgb(0, 255, 0)) << tip.x << ", " << tip.y;
-    }
-    EXPECT_THAT(shot.at(kMiddle + Vec2(0, 100)), IsRgb(0, 0, 0));
-
-    // A lit ship of the package, its ten parts breaking apart, aslant to the camera.
-    scene->removeAllChildren();
-    Model* boss = addInMiddle(Model::create("plane/diji_lv_BOSS.c3b"));
-    boss->setClipTime(4);
-    boss->setScale(12);
-    boss->setRotation3D({-50, 20, 0});
-    const Screenshot partByPart = screenshot();
-    EXPECT_EQ(renderer().getDrawCalls(), 10);
-    const Screenshot joined = screenshot();
-    EXPECT_EQ(renderer().getDrawCalls(), 1);
-    int differ = 0, shown = 0;
-    for (std::size_t i = 0; i < joined.pixels.size(); i += 4) {
-        const auto channel = [&](std::size_t c) { return std::abs(joined.pixels[i + c] - partByPart.pixels[i + c]); };
-        differ += std::max({channel(0), channel(1), channel(2)}) > 1;
-        shown += partByPart.pixels[i] + partByPart.pixels[i + 1] + partByPart.pixels[i + 2] > 0;
-    }
-    EXPECT_GT(shown, 20000);
-    EXPECT_LE(differ, shown / 1000) << "of " << shown;
 }
 
 TEST_F(Models, AreNullAndReportedForAFileThatIsAbsentOrHostile) {
