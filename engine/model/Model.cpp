@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "engine/action/Actions.h"
@@ -216,7 +217,10 @@ const MeshBuffers* Model::joinedPose() {
 void Model::draw(Renderer& renderer, const Mat4& transform) {
     const int opacity = getDisplayedOpacity();
     if (opacity == 0) return;
-    if (!_copiable) return renderer.drawCustom([this, &transform] { drawParts(transform); });
+    // The visibility query learns the texture from `drawCustom`, however the frame draws the model.
+    if (!_copiable || renderer.isQuerying()) {
+        return renderer.drawCustom(std::array<Texture*, 1>{_texture}, [this, &transform] { drawParts(transform); });
+    }
     CopyBatch& batch = service<CopyBatch>();
     batch.makeRoom(renderer, {_shared.get(), _texture.get(), getDisplayedColor(), opacity}, _cornerCount);
     batch.add(transform, getParts());

@@ -54,7 +54,7 @@ void TextureCache::startOver() {
 }
 
 void TextureCache::startSet() {
-    _below.emplace_back(std::exchange(_used, {}), _drawn);
+    _below.emplace_back(std::exchange(_used, {}), _shown);
 }
 
 void TextureCache::setAsideOthers() {
@@ -62,11 +62,11 @@ void TextureCache::setAsideOthers() {
 }
 
 void TextureCache::setAsideHidden() {
-    setAsideAll([this](const Texture* texture) { return !_used.contains(texture) && !_drawn.contains(texture); });
+    setAsideAll([this](const Texture* texture) { return !_used.contains(texture) && !_shown.contains(texture); });
 }
 
 void TextureCache::setAsideUndrawn() {
-    setAsideAll([this](const Texture* texture) { return !_drawn.contains(texture); });
+    setAsideAll([this](const Texture* texture) { return !_shown.contains(texture); });
 }
 
 void TextureCache::setAsideAll(const std::function<bool(const Texture*)>& makesWay) {

@@ -135,6 +135,18 @@ void Director::step() {
     if (isInTransition() && !_running->hasActionWithTag(kFlipTag)) endFlip();
     changeScene();
     finishStep();
+    showWhatTheFrameWillDraw();
+}
+
+// Walks what the frame will draw, culled as drawing culls, so that what it shows that was set aside is read back
+// here rather than as the frame binds it, and so that the cache knows what the screen shows whether a frame is drawn
+// or not.
+void Director::showWhatTheFrameWillDraw() {
+    if (!_window) return;
+    Renderer& query = renderer();
+    query.beginQuery(_window->getViewport(_visibleSize), _visibleSize);
+    visitRoots(query);
+    textures().show(query.endQuery());
 }
 
 void Director::finishStep() {
@@ -161,10 +173,14 @@ void Director::stopLoop() {
 void Director::draw() {
     Renderer& out = renderer();
     out.beginFrame(_window->getViewport(_visibleSize), _visibleSize);
-    for (Node* root : {static_cast<Node*>(_outgoing), static_cast<Node*>(_running), _overlay.get()}) {
-        if (root) root->visit(out, Mat4(1));
-    }
+    visitRoots(out);
     out.flush();
+}
+
+void Director::visitRoots(Renderer& renderer) {
+    for (Node* root : {static_cast<Node*>(_outgoing), static_cast<Node*>(_running), _overlay.get()}) {
+        if (root) root->visit(renderer, Mat4(1));
+    }
 }
 
 }  // namespace engine

@@ -154,6 +154,26 @@ TEST_F(Models, OnlyASoftwareGlIsFlushedOnceInsideAFrameAndToLetGoOfPictures) {
     }
 }
 
+// A model draws with GL calls of its own, and names its texture for the step's visibility query, which reads it back
+// before a frame binds it.
+TEST_F(Models, NameTheirTextureToTheStepThatReadsItBackBeforeAFrame) {
+    Model* model = addSquare({0, 255, 0, 0});
+    textures().startOver();
+    textures().setAsideOthers();
+    ASSERT_THAT(textures().resident(), testing::IsEmpty());
+    const int late = textures().stats().lateReadBacks;
+    step();
+    EXPECT_EQ(textures().resident().size(), 1u);
+    EXPECT_THAT(screenshot().at(kMiddle), IsRgb(0, 255, 0));
+    EXPECT_EQ(textures().stats().lateReadBacks, late);
+
+    model->setOpacity(0);  // which draws nothing
+    step();
+    textures().startOver();
+    textures().setAsideHidden();
+    EXPECT_THAT(textures().resident(), testing::IsEmpty());
+}
+
 // Pixels of the box of half-side `reach` around `centre` that differ between two shots.
 int differingPixels(const Screenshot& a, const Screenshot& b, Vec2 centre, float reach) {
     int differing = 0;
