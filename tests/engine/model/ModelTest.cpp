@@ -299,6 +299,39 @@ TEST_F(Models, PlayARangeOfTheirClipEachOnItsOwnButShareTheirMeshes) {
     EXPECT_THAT(screenshot().at(kMiddle), IsRgb(0, 255, 0));
 }
 
+// A model's parts go out in one call once its pose holds, drawn as they were part by part, and in the pose that it
+// holds now. Where the parts' corners are moved on the CPU instead of in the GL, a pixel on an edge may round the
+// other way.
+TEST_F(Models, DrawAPoseThatHoldsInOneCallAsItsPartsShowIt) {
+    const struct {
+        const char* file;
+        int parts;
+    } ships[] = {{"plane/diji_lv_BOSS.c3b", 10}, {"plane/User_Plane_purple.c3b", 6}};
+    for (const auto& [file, parts] : ships) {
+        scene->removeAllChildren();
+        Model* ship = addInMiddle(Model::create(file));
+        ship->setScale(12);
+        ship->setRotation3D({-50, 20, 0});  // lit aslant
+        for (const float seconds : {1.f, 3.f, 4.5f}) {
+            ship->setClipTime(seconds);
+            const Screenshot partByPart = screenshot();
+            EXPECT_EQ(renderer().getDrawCalls(), parts) << file << " in motion at " << seconds;
+            const Screenshot joined = screenshot();
+            EXPECT_EQ(renderer().getDrawCalls(), 1) << file << " held at " << seconds;
+            int differ = 0, shown = 0;
+            for (std::size_t i = 0; i < joined.pixels.size(); i += 4) {
+                const auto channel = [&](std::size_t c) {
+                    return std::abs(joined.pixels[i + c] - partByPart.pixels[i + c]);
+                };
+                differ += std::max({channel(0), channel(1), channel(2)}) > 1;
+                shown += partByPart.pixels[i] + partByPart.pixels[i + 1] + partByPart.pixels[i + 2] > 0;
+            }
+            EXPECT_GT(shown, 20000) << file;
+            EXPECT_LE(differ, shown / 1000) << file << " at " << seconds << ": of " << shown;
+        }
+    }
+}
+
 TEST_F(Models, AreNullAndReportedForAFileThatIsAbsentOrHostile) {
     const auto arm = [](std::string_view from, std::string_view to) { return binaryGltf(replaced(kArm, from, to)); };
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
