@@ -86,6 +86,9 @@ public:
     // Sets aside every picture that the screen does not show, the running set's too: for a screen that gives way,
     // whose frozen frame is all that it still draws.
     void setAsideUndrawn();
+    // Makes a software driver let go of the pictures set aside since it last did, if any were: run by the Director
+    // once at the end of a step and before a frame is drawn.
+    void letDriverFree();
 
 private:
     // The director's, as screens come and go.
@@ -131,9 +134,7 @@ private:
     // The pixels of the pictures decoded on other threads that this step has taken up, whose upload and survey take
     // some milliseconds for a big one.
     std::size_t _uploadedThisStep = 0;
-
-    // Lets a software driver free what the frames drawn since it last did hold of the pictures set aside.
-    void letDriverFree();
+    bool _driverHoldsSetAside = false;  // pictures were set aside since the driver last let go
     // Each texture, pictures and adopted, with its pixels or not.
     void forEachTexture(const std::function<void(Texture*)>& visit) const;
     // Each counts into the decodes waited for when it holds up the caller.
@@ -144,7 +145,7 @@ private:
     void note(Texture* texture);
     void endLease(std::string_view file);
     void putAside(Texture* texture);
-    // Sets aside each picture for which `makesWay` holds, then lets the driver free them.
+    // Sets aside each picture for which `makesWay` holds.
     void setAsideAll(const std::function<bool(const Texture*)>& makesWay);
     void finishReadingBack(Texture* texture);
     // Decodes its file again on a worker, as it was first read.

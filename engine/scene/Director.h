@@ -75,7 +75,6 @@ private:
     void startFlip(float seconds);
     void endFlip();
     void finishStep();
-    void giveBackWhatScenesLeft(bool wentBack);
     // Makes a scene, noting what it asks for as it is built: its look, which makes way if another takes its place.
     static Scene* build(const SceneMaker& make);
     // What makes way as a scene that was pushed or took another's place enters.
