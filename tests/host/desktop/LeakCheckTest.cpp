@@ -1,4 +1,6 @@
 #include <dlfcn.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +13,6 @@
 #include <string>
 
 #include "host/SanitizerOptions.h"
-#include "support/EngineTest.h"
 
 namespace {
 
