@@ -71,7 +71,10 @@ Effect3D* EffectSprite3D::getEffect(long index) const {
 }
 
 void EffectSprite3D::draw(Renderer& renderer, const Mat4& transform) {
-    const auto drawPass = [&](Effect3D* effect) { renderer.drawCustom([&] { effect->drawWithSprite(this, transform); }); };
+    // A pass draws the meshes with a program of its own, which samples no texture.
+    const auto drawPass = [&](Effect3D* effect) {
+        renderer.drawCustom({}, [&] { effect->drawWithSprite(this, transform); });
+    };
     for (const Entry& entry : effects) {
         if (entry.order < 0) drawPass(entry.effect);
     }

@@ -10,7 +10,7 @@ class EffectSprite3D;
 
 class Effect3D : public engine::Ref {
 public:
-    // Runs inside Renderer::drawCustom.
+    // Runs inside Renderer::drawCustom, and binds no texture.
     virtual void drawWithSprite(EffectSprite3D* sprite, const engine::Mat4& transform) = 0;
 
 protected:

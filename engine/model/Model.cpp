@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "engine/action/Actions.h"
@@ -183,10 +184,43 @@ std::span<const Model::Part> Model::getParts() {
     return _parts;
 }
 
+// A draw call costs the GL's own thread more than the few thousand corners of a model cost this one, so a pose that
+// holds, as a ship's does between its clips, is joined once and drawn in one call. A pose in motion would be joined
+// anew every frame, and is drawn a part at a time instead. The corners are the parts' own, moved on the CPU, and the
+// triangles keep their order, so depth and culling decide as they did part by part.
+const MeshBuffers* Model::joinedPose() {
+    if (_shared->shapes.empty()) return nullptr;
+    const bool holds = _clipTimeDrawn == _clipTime;
+    _clipTimeDrawn = _clipTime;
+    if (!holds) return nullptr;
+    if (_joined && _joinedClipTime == _clipTime) return &_joined;
+    Geometry joined;
+    const std::span<const Part> parts = getParts();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Geometry& shape = _shared->shapes[i];
+        if (!parts[i].mesh) continue;
+        if (joined.vertices.size() + shape.vertices.size() > Geometry::kMostVertices) return nullptr;
+        const auto first = static_cast<std::uint16_t>(joined.vertices.size());
+        // The normal goes as the lighting takes it, through the part's matrix without its move.
+        const Mat4& move = parts[i].transform;
+        for (const Geometry::Vertex& corner : shape.vertices) {
+            joined.vertices.push_back(
+                {Vec3(move * Vec4(corner.position, 1)), Vec3(move * Vec4(corner.normal, 0)), corner.uv});
+        }
+        for (const std::uint16_t index : shape.indices) joined.indices.push_back(first + index);
+    }
+    _joined = MeshBuffers(joined);
+    _joinedClipTime = _clipTime;
+    return &_joined;
+}
+
 void Model::draw(Renderer& renderer, const Mat4& transform) {
     const int opacity = getDisplayedOpacity();
     if (opacity == 0) return;
-    if (!_copiable) return renderer.drawCustom([this, &transform] { drawParts(transform); });
+    // The visibility query learns the texture from `drawCustom`, however the frame draws the model.
+    if (!_copiable || renderer.isQuerying()) {
+        return renderer.drawCustom(std::array<Texture*, 1>{_texture}, [this, &transform] { drawParts(transform); });
+    }
     CopyBatch& batch = service<CopyBatch>();
     batch.makeRoom(renderer, {_shared.get(), _texture.get(), getDisplayedColor(), opacity}, _cornerCount);
     batch.add(transform, getParts());
@@ -196,13 +230,16 @@ void Model::drawParts(const Mat4& transform) {
     const Lighting& lighting = service<Lighting>();
     const int opacity = getDisplayedOpacity();
     setModelState(opacity, *_texture);
-    for (const Part& part : getParts()) {
-        if (!part.mesh) continue;
-        lighting.program->use(transform * part.transform);
+    const auto drawMesh = [&](const MeshBuffers& mesh, const Mat4& model) {
+        lighting.program->use(model);
         lighting.setTint(getDisplayedColor(), static_cast<float>(opacity) / 255);
-        part.mesh->bindBuffers();
+        mesh.bindBuffers();
         for (const AttributeLayout& layout : Mesh::attributes()) layout.bind();
-        part.mesh->drawTriangles();
+        mesh.drawTriangles();
+    };
+    if (const MeshBuffers* joined = joinedPose()) return drawMesh(*joined, transform);
+    for (const Part& part : getParts()) {
+        if (part.mesh) drawMesh(*part.mesh, transform * part.transform);
     }
 }
 

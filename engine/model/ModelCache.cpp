@@ -1,5 +1,7 @@
 #include "engine/model/ModelCache.h"
 
+#include <algorithm>
+
 #include "engine/base/Assets.h"
 #include "engine/base/Service.h"
 #include "engine/base/Workers.h"
@@ -36,6 +38,9 @@ std::optional<Image> readTexture(std::string_view file) {
 SharedModel::SharedModel(const ModelFile& file)
     : joints(file.joints), texture(file.texture ? Texture::create(*file.texture) : nullptr) {
     for (const Geometry& shape : file.shapes) meshes.emplace_back(Mesh::create(shape));
+    if (std::ranges::count_if(meshes, [](const RefPtr<Mesh>& mesh) { return mesh != nullptr; }) > 1) {
+        shapes = file.shapes;
+    }
 }
 
 // A model's texture makes way and is read back with the pictures of the screens that use it, which is why a battle

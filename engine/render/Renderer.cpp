@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "engine/base/Service.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -111,16 +110,20 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &_indexBuffer);
 }
 
-void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
+void Renderer::setView(const Rect& viewport, Vec2 designSize) {
     const float distance = designSize.y / 2 / std::tan(glm::radians(kFieldOfView / 2));
     _viewProjection =
         glm::translate(glm::perspective(glm::radians(kFieldOfView), designSize.x / designSize.y, 10.f, distance * 4),
                        Vec3(-designSize / 2.f, -distance));
     _viewport = viewport;
     _pixelScale = viewport.size.x / designSize.x;
+    _clip = viewport;
+}
+
+void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
+    setView(viewport, designSize);
     _drawCalls = 0;
     _handedOver = false;
-    textures().beginFrame();
 
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -128,10 +131,27 @@ void Renderer::beginFrame(const Rect& viewport, Vec2 designSize) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const glm::ivec2 origin = viewport.origin, size = viewport.size;
     glViewport(origin.x, origin.y, size.x, size.y);
-    _clip = viewport;
+}
+
+void Renderer::beginQuery(const Rect& viewport, Vec2 designSize) {
+    flush();
+    setView(viewport, designSize);
+    _querying = true;
+    _seen.clear();
+}
+
+std::vector<Texture*> Renderer::endQuery() {
+    _querying = false;
+    _material = {};
+    return std::exchange(_seen, {});
+}
+
+void Renderer::see(Texture* texture) {
+    if (texture && std::ranges::find(_seen, texture) == _seen.end()) _seen.push_back(texture);
 }
 
 void Renderer::queue(const Quad& quad, Texture* texture, ShaderProgram* program, bool blended) {
+    if (_querying) return see(texture);
     if (texture && _masking) program = _maskProgram;
     if (!program) program = texture ? _pictureProgram : _paintProgram;
     if (_batch || texture != _material.texture || program != _material.program || blended != _material.blended ||
@@ -158,7 +178,7 @@ void Renderer::drawQuad(const Quad& quad, Texture* texture, ShaderProgram* progr
 
 void Renderer::drawPicture(const Picture& picture, const Mat4& transform, const Rect& place, Paint paint,
                            ShaderProgram* program) {
-    if (paint.isInvisible() || isOffScreen(transform, place)) return;
+    if (paint.isInvisible() || isOffScreen(_viewProjection, transform, place)) return;
     Texture* texture = picture.texture;
     const Rect rect = texture ? picture.rect : Rect{{}, {1, 1}};
     if (rect.size.x <= 0 || rect.size.y <= 0) return;
@@ -167,6 +187,7 @@ void Renderer::drawPicture(const Picture& picture, const Mat4& transform, const 
     const std::vector<Rect> shown = covered ? uncovered(rect, transform, place) : std::vector<Rect>{};
     const auto drawPart = [&](const Rect& part) {
         const auto put = [&](const Rect& piece) {
+            if (_querying) return see(texture);
             queue(quadFor(piece, rect, texture ? texture->size() : rect.size, transform, place, paint), texture,
                   program, !(large && texture->isOpaque() && paint.a == 255));
         };
@@ -193,8 +214,8 @@ void Renderer::drawPicture(const Picture& picture, const Mat4& transform, const 
 
 // A picture wholly beside the screen is not drawn, so that its texture, not bound, can be set aside. One that
 // reaches behind the eye is drawn, as where it lies cannot be told from its corners alone.
-bool Renderer::isOffScreen(const Mat4& transform, const Rect& place) const {
-    const Mat4 toScreen = _viewProjection * transform;
+bool isOffScreen(const Mat4& viewProjection, const Mat4& transform, const Rect& place) {
+    const Mat4 toScreen = viewProjection * transform;
     Vec2 low(std::numeric_limits<float>::max()), high = -low;
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec4 point = toScreen * Vec4(place.origin + corner * place.size, 0, 1);
@@ -264,7 +285,11 @@ void Renderer::flush() {
     _allWhite = true;
 }
 
-void Renderer::drawCustom(const std::function<void()>& commands) {
+void Renderer::drawCustom(std::span<Texture* const> binds, const std::function<void()>& commands) {
+    if (_querying) {
+        for (Texture* texture : binds) see(texture);
+        return;
+    }
     flush();
     handOver();
     resetState();
@@ -290,6 +315,7 @@ void Renderer::handOver() {
 void Renderer::setClip(const Rect& pixels) {
     flush();
     _clip = pixels;
+    if (_querying) return;
     const glm::ivec2 origin = glm::round(pixels.origin), end = glm::round(pixels.end());
     glEnable(GL_SCISSOR_TEST);
     glScissor(origin.x, origin.y, end.x - origin.x, end.y - origin.y);
@@ -307,6 +333,12 @@ void Renderer::drawClipped(const Mat4& transform, const Rect& area, const std::f
 }
 
 void Renderer::drawOutside(const std::function<void()>& mask, const std::function<void()>& content) {
+    // The mask binds its textures too, to test their alpha.
+    if (_querying) {
+        mask();
+        content();
+        return;
+    }
     flush();
     glEnable(GL_STENCIL_TEST);
     glClear(GL_STENCIL_BUFFER_BIT);

@@ -31,6 +31,11 @@ struct Vertex {
 // Bottom left, bottom right, top left, top right.
 using Quad = std::array<Vertex, 4>;
 
+// Whether a picture stretched over `place`, in the space that `transform` leads from, lies wholly beside the screen that
+// `viewProjection` shows. The frame and the visibility query cull by it alike, so that what the query reports is what
+// the frame binds.
+bool isOffScreen(const Mat4& viewProjection, const Mat4& transform, const Rect& place);
+
 // Draws that a caller gathers over several nodes and sends as one call, in their turn: before whatever is drawn next.
 class DrawBatch {
 public:
@@ -49,14 +54,22 @@ public:
     // Sends out the quads that wait.
     void flush();
 
+    // The visibility query: what is drawn between these goes the way that a frame's drawing goes, culled, clipped and
+    // covered alike, but nothing reaches the GL and custom commands do not run. It gathers the textures that such a
+    // frame would bind, each once, in the order first met.
+    void beginQuery(const Rect& viewport, Vec2 designSize);
+    std::vector<Texture*> endQuery();
+    bool isQuerying() const { return _querying; }
+
     // Without a texture the quad is plain paint; without a program it gets the standard one.
     void drawQuad(const Quad& quad, Texture* texture, ShaderProgram* program = nullptr);
     // Stretches a picture over `place` in the space that `transform` leads from. A negative size mirrors it.
     void drawPicture(const Picture& picture, const Mat4& transform, const Rect& place, Paint paint,
                      ShaderProgram* program = nullptr);
     // Runs GL calls of the caller's own, in their turn. They find premultiplied blending on and no attribute enabled,
-    // and may leave any depth, culling, blending, buffer, texture and program state behind.
-    void drawCustom(const std::function<void()>& commands);
+    // and may leave any depth, culling, blending, buffer, texture and program state behind. `binds` are the textures
+    // that they bind, which the visibility query reports in their place.
+    void drawCustom(std::span<Texture* const> binds, const std::function<void()>& commands);
     // Makes `batch` the one that gathers what is drawn next, sending first whatever waits. Anything else that is drawn
     // sends it, as does `flush`.
     void openBatch(DrawBatch& batch);
@@ -91,8 +104,10 @@ private:
         bool blended = true;
     };
 
+    void setView(const Rect& viewport, Vec2 designSize);
     void queue(const Quad& quad, Texture* texture, ShaderProgram* program, bool blended);
-    bool isOffScreen(const Mat4& transform, const Rect& place) const;
+    // In the visibility query, in place of drawing.
+    void see(Texture* texture);
     // The parts of `rect`, a picture's pixels, that the covers leave to be seen.
     std::vector<Rect> uncovered(const Rect& rect, const Mat4& transform, const Rect& place) const;
     void setClip(const Rect& pixels);
@@ -114,6 +129,8 @@ private:
     int _drawCalls = 0;
     bool _software = false;
     bool _handedOver = false;  // whether this frame's work so far went to the GL
+    bool _querying = false;
+    std::vector<Texture*> _seen;  // by the visibility query
 };
 
 Renderer& renderer();

@@ -46,7 +46,7 @@ void Texture::upload(const Image& image) {
 }
 
 void Texture::bind() {
-    textures().draw(this);
+    if (_setAside) textures().countLateReadBack();
     glBindTexture(GL_TEXTURE_2D, _id);
 }
 

@@ -28,7 +28,8 @@ public:
     ~Texture() override;
 
     unsigned id() const { return _id; }
-    // Binds it for drawing, reading its pixels back first if they were set aside.
+    // Binds it for drawing, and nothing more: a texture set aside shows blank, and is counted as a late read-back,
+    // since the step before the frame reads back all that the frame shows.
     void bind();
     Vec2 size() const { return _size; }
     // What its pixels take while resident.

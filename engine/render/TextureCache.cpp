@@ -80,7 +80,7 @@ void TextureCache::forget(const Texture* texture) {
     if (!texture) return;
     std::erase_if(_readingBack, [&](const ReadBack& next) { return next.texture == texture; });
     _used.erase(texture);
-    _drawn.erase(texture);
+    _shown.erase(texture);
     for (auto& [used, shown] : _below) used.erase(texture), shown.erase(texture);
     std::erase_if(_adopted, [&](const auto& entry) { return entry.second == texture; });
 }
@@ -90,10 +90,16 @@ void TextureCache::reuse(Texture* texture) {
     note(texture);
 }
 
-void TextureCache::draw(Texture* texture) {
-    if (texture->isSetAside()) ++_stats.lateReadBacks;
-    _drawn.insert(texture);
-    reuse(texture);
+void TextureCache::show(std::span<Texture* const> shown) {
+    _shown.clear();
+    // What was set aside is decoded side by side, then each waited for in turn.
+    for (Texture* texture : shown) {
+        if (texture->isSetAside()) queueReadBack(texture);
+    }
+    for (Texture* texture : shown) {
+        reuse(texture);
+        _shown.insert(texture);
+    }
 }
 
 void TextureCache::note(Texture* texture) {

@@ -39,7 +39,8 @@ public:
 
     Input& input() { return _input; }
 
-    // One step of 1/60 s: input, actions, updates, timers, scene changes, then the end-of-step work.
+    // One step of 1/60 s: input, actions, updates, timers, scene changes, then the end-of-step work, and last the
+    // visibility query, which tells the texture cache what the next frame will show.
     void step();
     std::int64_t getStepCount() const { return _stepCount; }
     void afterEachStep(std::function<void()> work) { _afterEachStep.push_back(std::move(work)); }
@@ -50,7 +51,7 @@ public:
     void restartLoop() { _loopRunning = true; }
     bool isLoopRunning() const { return _loopRunning; }
 
-    // Draws into the window's back buffer.
+    // Draws into the window's back buffer. It changes nothing: what it shows was found in the step.
     void draw();
 
 private:
@@ -59,7 +60,9 @@ private:
     void startFlip(float seconds);
     void endFlip();
     void finishStep();
-    void giveBackWhatScenesLeft(bool wentBack);
+    // The scenes that a frame draws, in order: the one leaving in a flip, the running one, and the overlay.
+    void visitRoots(Renderer& renderer);
+    void showWhatTheFrameWillDraw();
     std::vector<Node*> listeningRoots() const;
 
     std::unique_ptr<Window> _window;

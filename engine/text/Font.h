@@ -25,6 +25,9 @@ public:
     virtual Glyph glyph(char32_t character, float pixelScale, bool outlined) const = 0;
     // Whether its glyphs are made to match the screen's pixels.
     virtual bool fitsPixels() const = 0;
+    // Whether it draws its glyphs into pages of its own as they are first asked for, which the texture cache neither
+    // holds nor sets aside: the visibility query then need not ask for them.
+    virtual bool keepsItsOwnPages() const { return false; }
 };
 
 using FontPtr = std::shared_ptr<const Font>;

@@ -132,6 +132,8 @@ void Lettering::drawGlyphs(Renderer& renderer, const Mat4& transform, const Rect
                          box.end().y - line.baseline};
         for (const Letter& letter : line.letters) {
             const Run& run = _runs[letter.run];
+            // Rasterised only as a frame draws it, so that a step changes nothing of a font's pages.
+            if (renderer.isQuerying() && run.font->keepsItsOwnPages()) continue;
             const Glyph glyph = run.font->glyph(letter.character, pixelScale, outline);
             if (!glyph.picture) continue;
             Vec2 pen = start + Vec2(letter.x, 0);

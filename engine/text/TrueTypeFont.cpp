@@ -240,6 +240,7 @@ public:
     float advance(char32_t character) const override { return typeface().advance(character) * _size; }
     float kerning(char32_t left, char32_t right) const override { return typeface().kerning(left, right) * _size; }
     bool fitsPixels() const override { return true; }
+    bool keepsItsOwnPages() const override { return true; }
 
     Glyph glyph(char32_t character, float pixelScale, bool outlined) const override {
         typeface().usePixelScale(pixelScale);

@@ -57,18 +57,23 @@ void reach(bool reached, const std::string& what) {
 
 // The title's pictures make way for the hub's, and a battle's own for the hub's as it ends, which the next battle
 // reads again as it loads. What of the hub lies hidden beneath the loading and the battle makes way as the loading
-// begins, before the battle's pictures are read, and is read again as the battle ends. A picture that is drawn while
-// set aside is read on the spot, which stalls that frame.
+// begins, before the battle's pictures are read, and is read again as the battle ends. Each step finds what the next
+// frame shows, so no frame is drawn to decide any of it; a picture that a frame meets set aside shows blank and counts.
 class BattlesFromTheHub : public BattleTest {
 protected:
     enum class Phase { None, Loading, Playing, Left, Settled };
+
+    // Draws a frame at each moment, for the test of what frames bind.
+    void drawAtEachMoment() {
+        if (drawsFrames) screenshot();
+    }
 
     // Plays three battles from the hub, left by the pause, at the result and by the pause again, and calls the check
     // as each reaches the phase.
     void playThree(Phase phase, const std::function<void(int battle)>& check = {}) {
         setPilot(true);
         launchToHub();
-        screenshot();
+        drawAtEachMoment();
         hubBytes = textures().residentBytes();
         hubPictures = {textures().load("mainLayerBg.jpg"), textures().load("luckydraw.png")};
         const auto reached = [&](Phase now, int battle) {
@@ -80,9 +85,9 @@ protected:
             step();
             reached(Phase::Loading, battle);
             reach(until("HudLayer", 10), "the HUD");
-            screenshot();
+            drawAtEachMoment();
             reach(until([] { return GameLayer::getInstance() && field().getIsStart(); }, 10), "the battle's start");
-            screenshot();
+            drawAtEachMoment();
             reached(Phase::Playing, battle);
             if (leave == std::string_view("pause")) {
                 tap("btn_pause");
@@ -91,11 +96,11 @@ protected:
                 reach(until("ScoreLayer", 600), "the result");
                 wait(3);
             }
-            screenshot();
+            drawAtEachMoment();
             director().popScene();
             step();
             reached(Phase::Left, battle);
-            screenshot();
+            drawAtEachMoment();
             // What the hub did not show comes back a picture a step.
             settled = until([&] { return textures().residentBytes() == hubBytes; }, 30);
             reached(Phase::Settled, battle);
@@ -108,6 +113,7 @@ protected:
     std::size_t hubBytes = 0;
     std::array<Texture*, 2> hubPictures{};
     bool settled = false;
+    bool drawsFrames = false;
 };
 
 TEST_F(BattlesFromTheHub, TheHubsPicturesMakeWayAsTheLoadingBegins) {
@@ -133,6 +139,7 @@ TEST_F(BattlesFromTheHub, WhatTheHubDidNotShowComesBackAfterwards) {
 }
 
 TEST_F(BattlesFromTheHub, DrawNothingThatTheyDidNotLoad) {
+    drawsFrames = true;
     const int lateBefore = textures().stats().lateReadBacks;
     playThree(Phase::None);
     EXPECT_EQ(textures().stats().lateReadBacks, lateBefore);
@@ -223,16 +230,21 @@ TEST_F(BattleEntry, LetsGoOfItsModelsAsItEndsAndTheNextReadsThemAgainAsItLoads) 
 // the map holds none of the map's, which are read back before the map shows again.
 class BattleOverTheStageMap : public BattleTest {
 protected:
+    // Draws a frame, for the tests of what frames bind; nothing else depends on it.
+    void drawIfChecked() {
+        if (drawsFrames) screenshot();
+    }
+
     void openTheMap() {
         set(saved::kPopUnlock, true);
         launchToHub();
-        screenshot();
+        drawIfChecked();
         hubBytes = textures().residentBytes();
         hubBackdrop = textures().load("mainLayerBg.jpg");
         tap("btn_mode_2");
         wait(1.2);
         reach(find("SelectLayer"), "the map");
-        screenshot();
+        drawIfChecked();
         // The first stage is selected, so the first chapter's scenery shows, and the third one's, just above the view,
         // is read ahead.
         shownChapter = textures().load("ui/select_chapter_1.png");
@@ -247,12 +259,12 @@ protected:
         mapBackdrop = textures().load("ui/select_main_bg.jpg");  // the largest picture that it shows
     }
 
-    // The stage's story, drawn as it shows over the map, starts the battle, which runs to its first shot.
+    // The stage's story, shown over the map, starts the battle, which runs to its first shot.
     void loadTheBattle() {
         tap("btn_start");
         for (int line = 0; line < 2; ++line) {
             wait(1);
-            screenshot();
+            drawIfChecked();
             tap({320, 480});
         }
         step();
@@ -264,15 +276,14 @@ protected:
                   },
                   10),
               "the battle's start");
-        screenshot();
+        drawIfChecked();
         heldInBattle = textures().resident();
         lowHullFrame = textures().load("ui/blood_frame.png");  // held, not shown
     }
 
-    // Each step is drawn: what makes way as the battle is left depends on what the last frame drew.
     void pacedStep() {
         step();
-        screenshot();
+        drawIfChecked();
         heldBoth |= !lowHullFrame->isSetAside() && !mapBackdrop->isSetAside();
         mostOnTheirWay = std::max(mostOnTheirWay, textures().stats().bytesOnTheirWay);
     }
@@ -309,7 +320,7 @@ protected:
     }
 
     bool mapSettles() {
-        screenshot();
+        drawIfChecked();
         return until([&] { return textures().residentBytes() == mapBytes; }, 30);
     }
 
@@ -322,6 +333,7 @@ protected:
     bool heldBoth = false;         // the battle's hidden pictures and the map's, at any paced step
     std::size_t mostOnTheirWay = 0;
     int waitedBeforeLeaving = 0;
+    bool drawsFrames = false;
 };
 
 TEST_F(BattleOverTheStageMap, AsItOpensTheHubsPicturesMakeWay) {
@@ -346,6 +358,7 @@ TEST_F(BattleOverTheStageMap, TheLoadingHoldsNoneOfTheMapsPicturesButItsOwnAndTh
 
 // The pause reads nothing back, since most pauses go on, and the battle goes on drawing all that it held.
 TEST_F(BattleOverTheStageMap, ThePauseReadsNothingBackAndTheBattleGoesOnWithAllThatItHeld) {
+    drawsFrames = true;
     openTheMap();
     loadTheBattle();
     for (int round = 0; round < 2; ++round) {
@@ -375,6 +388,7 @@ TEST_F(BattleOverTheStageMap, LeavingMakesWayBeforeTheMapsPicturesComeBackOneLar
 }
 
 TEST_F(BattleOverTheStageMap, BackOnTheHubItsPicturesReturnAndTheMapsMakeWay) {
+    drawsFrames = true;
     leaveTheBattleOverTheMap();
     reach(mapSettles(), "the map's settling");
     tap("btn_back");

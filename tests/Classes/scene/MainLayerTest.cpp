@@ -124,6 +124,8 @@ TEST_F(HubTest, ComingBackToThePlaneShownTurnsNothing) {
         tapAndSettle("btn_mode_2");
         takeSounds();
         tap("btn_back");
+        // The map gives way once the hub's pictures are back, a few steps later.
+        ASSERT_TRUE(until("btn_buy", 0.5));
         // The entry raises the attribute panel from below, which a dip would interrupt; the plane's bar stays.
         float lastY = -1000;
         for (int i = 0; i < 60; ++i) {

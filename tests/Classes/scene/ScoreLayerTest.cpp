@@ -333,7 +333,6 @@ TEST_F(Result, OnlyALongerExpeditionIsANewBest) {
 // the hub shows as the player leaves for it at once, while the summary still moves.
 TEST_F(Result, OpensAndLeavesWithoutAStepThatWaitsForAPicture) {
     launchToHub();
-    screenshot();  // what the hub shows comes back first as it shows again
     const std::pair<int, bool> endings[] = {{0, true}, {0, false}, {0, true}, {kExpeditionSceneId, false}};
     for (const auto& [sceneId, won] : endings) {
         SCOPED_TRACE(testing::Message() << "scene " << sceneId << (won ? ", won" : ", lost"));
@@ -372,7 +371,7 @@ TEST_F(Result, OpensAndLeavesWithoutAStepThatWaitsForAPicture) {
 // not show make way before those of the screen it goes to come back, so that no step holds both, and no step waits for
 // a picture; going straight to the hub from over the map, none of the map's are read.
 TEST_F(Result, LeavesWithoutAStepThatWaitsAndReadsBackOnlyWhereItGoes) {
-    // Each step is drawn: what makes way depends on what the last frame drew.
+    // Each step is drawn, so that a frame that met a picture set aside would count.
     const auto paced = [this] {
         step();
         screenshot();

@@ -129,7 +129,6 @@ TEST_P(StageMapAtHeight, HoldsOnlyTheSceneryNearItsViewAndHasItReadyAheadOfAFlin
     for (const int passed : {47, 0}) {
         SCOPED_TRACE(passed);
         openMap(passed);
-        screenshot();
         const auto chapters = sceneries();
         ASSERT_EQ(chapters.size(), 12u);
         EXPECT_TRUE(isHeld(chapters[passed / 4]));
@@ -189,7 +188,6 @@ TEST_P(StageMapAtHeight, OpensAndClosesWithoutAStepThatWaitsForAPicture) {
         set(saved::kPassId, passed);
         set(saved::kPopUnlock, true);
         launchToHub();
-        screenshot();
         const int waited = textures().stats().decodesWaitedFor, late = textures().stats().lateReadBacks;
         const auto stamina = savedStamina();
         for (int round = 0; round < 2; ++round) {

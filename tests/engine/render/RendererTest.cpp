@@ -160,6 +160,7 @@ TEST_F(Drawing, APictureWhollyBesideTheScreenIsNotDrawnAndCanBeSetAsideWhileItIs
     EXPECT_EQ(renderer().getDrawCalls(), 1);
 
     const int late = textures().stats().lateReadBacks;
+    step();
     textures().startSet();
     textures().setAsideHidden();
     EXPECT_TRUE(beside->isSetAside() && above->isSetAside());
@@ -171,6 +172,53 @@ TEST_F(Drawing, APictureWhollyBesideTheScreenIsNotDrawnAndCanBeSetAsideWhileItIs
     EXPECT_EQ(textures().stats().lateReadBacks, late);
 }
 
+// What the next frame shows is found at the end of each step, so a step with no frame drawn knows it: what lies beside
+// the screen or is hidden makes way and what shows stays, and what shows that was set aside is read back in the step,
+// before a frame binds it.
+TEST_F(Drawing, AStepKnowsWhatTheNextFrameShowsWithoutDrawingIt) {
+    writePng("green.png", 100, 100, {0, 255, 0, 255});
+    const Texture* shown = sprite("red.png", {100, 100})->getPicture().texture;
+    const Texture* beside = sprite("glass.png", {-51, 480})->getPicture().texture;
+    Sprite* hidden = sprite("green.png", {300, 300});
+    hidden->setVisible(false);
+    step();
+    textures().startSet();
+    textures().setAsideHidden();
+    EXPECT_FALSE(shown->isSetAside());
+    EXPECT_TRUE(beside->isSetAside());
+    EXPECT_TRUE(hidden->getPicture().texture->isSetAside());
+
+    const int late = textures().stats().lateReadBacks;
+    hidden->setVisible(true);
+    step();
+    EXPECT_FALSE(hidden->getPicture().texture->isSetAside());
+    EXPECT_TRUE(beside->isSetAside());
+    EXPECT_THAT(screenshot().at({300, 300}), IsRgb(0, 255, 0));
+    EXPECT_EQ(textures().stats().lateReadBacks, late);
+}
+
+// Drawing binds and does nothing more: frames leave the cache as the step left it, count nothing into the running set
+// and read nothing back. A picture that a frame meets set aside shows blank and counts as late.
+TEST_F(Drawing, AFrameLeavesTheTextureCacheAsTheStepLeftIt) {
+    const Texture* picture = sprite("red.png", {100, 100})->getPicture().texture;
+    step();
+    textures().startSet();  // empty, and only loading or a step adds to it
+    const TextureCache::Stats before = textures().stats();
+    const std::vector<const Texture*> resident = textures().resident();
+    for (int frame = 0; frame < 2; ++frame) EXPECT_THAT(screenshot().at({100, 100}), IsRgb(255, 0, 0)) << frame;
+    EXPECT_EQ(textures().resident(), resident);
+    EXPECT_EQ(textures().stats().decodesWaitedFor, before.decodesWaitedFor);
+    EXPECT_EQ(textures().stats().lateReadBacks, before.lateReadBacks);
+    textures().setAsideOthers();
+    EXPECT_TRUE(picture->isSetAside()) << "counted into the running set by a frame";
+
+    EXPECT_THAT(screenshot().at({100, 100}), IsRgb(0, 0, 0));
+    EXPECT_TRUE(picture->isSetAside()) << "read back by a frame";
+    EXPECT_EQ(textures().stats().lateReadBacks, before.lateReadBacks + 1);
+    step();
+    EXPECT_FALSE(picture->isSetAside());
+}
+
 // Sets nest as screens do: the bottom one, one over it that holds pictures of its own, and one over that. Going from
 // the top straight back to the bottom, what the bottom one showed is read back at once and what the one between
 // showed is not read at all.
@@ -178,12 +226,12 @@ TEST_F(Drawing, EndingEverySetReadsBackOnlyWhatTheBottomOneShowed) {
     writePng("green.png", 100, 100, {0, 255, 0, 255});
     Sprite* bottom = sprite("red.png", {100, 100});
     const Texture* bottomPicture = bottom->getPicture().texture;
-    screenshot();
+    step();
     textures().startSet();
     bottom->setVisible(false);
     const Texture* between = sprite("green.png", {300, 300})->getPicture().texture;
     textures().setAsideOthers();
-    screenshot();
+    step();
     textures().startSet();
     textures().setAsideOthers();
     ASSERT_TRUE(bottomPicture->isSetAside() && between->isSetAside());
