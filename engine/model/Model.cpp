@@ -199,7 +199,6 @@ const MeshBuffers* Model::joinedPose() {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Geometry& shape = _shared->shapes[i];
         if (!parts[i].mesh) continue;
-        if (joined.vertices.size() + shape.vertices.size() > Geometry::kMostVertices) return nullptr;
         const auto first = static_cast<std::uint16_t>(joined.vertices.size());
         // The normal goes as the lighting takes it, through the part's matrix without its move.
         const Mat4& move = parts[i].transform;
