@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Tunables.h"
 #include "engine/model/ModelCache.h"
 
 #include "engine/render/Renderer.h"
@@ -130,9 +131,21 @@ TEST_F(Models, HideEachOtherByDepthAndTheirBackFacesButNeverAFlatPicture) {
 
 // A GPU that renders in tiles splits its render pass at each flush or finish inside a frame. A software GL is handed
 // the backdrop once, at the first model, and only it keeps the pictures of what it drew until it is flushed again, so
-// only it is finished and flushed to let go of them.
+// only it is finished and flushed to let go of them: at the end of the step that set them aside, or before the next
+// frame if they were set aside since.
 TEST_F(Models, OnlyASoftwareGlIsFlushedOnceInsideAFrameAndToLetGoOfPictures) {
     for (int i = 0; i < 30; ++i) addSquare({200, 100, 0, 255});
+    writePng("red.png", 8, 8, {255, 0, 0, 255});
+    const auto setAsideRed = [] {
+        textures().load("red.png");
+        textures().startOver();
+        textures().setAsideOthers();
+    };
+    const auto handOversIn = [](const std::function<void()>& work) {
+        const int before = rig::glFlushesAndFinishes();
+        work();
+        return rig::glFlushesAndFinishes() - before;
+    };
     const struct {
         const char* renderer;
         bool software;
@@ -143,14 +156,15 @@ TEST_F(Models, OnlyASoftwareGlIsFlushedOnceInsideAFrameAndToLetGoOfPictures) {
                  {"Apple M1", false}};
     for (const auto& [name, software] : cases) {
         renderer().setRendererName(name);
-        int before = rig::glFlushesAndFinishes();
-        director().draw();
-        const int inFrame = rig::glFlushesAndFinishes() - before;
-        before = rig::glFlushesAndFinishes();
-        textures().setAsideOthers();
-        const int freeing = rig::glFlushesAndFinishes() - before;
+        const int inFrame = handOversIn([] { director().draw(); });
+        setAsideRed();
+        const int inFrameAfterASetAside = handOversIn([] { director().draw(); });
+        setAsideRed();
+        const int inStep = handOversIn([this] { step(); });
+        const int toFree = software ? 2 + tunables::kDriverBatchesToRenew : 0;  // a finish, the clears, a finish
         EXPECT_EQ(inFrame, software ? 1 : 0) << name;
-        EXPECT_EQ(freeing > 0, software) << name << ": " << freeing << " to free pictures";
+        EXPECT_EQ(inFrameAfterASetAside - inFrame, toFree) << name;
+        EXPECT_EQ(inStep, toFree) << name;
     }
 }
 
