@@ -31,7 +31,8 @@ void HudLayer::initVipBtn() {
     tycoonAnimation->listenToTouches(offerTouchListener);
 
     frames().addSheet("PopUI5.plist");
-    GameButton* button = addChild(GameButton::create("vip_btn.png"), kVipZ);
+    // The HUD's own copy of the hub's button, which draws in one call with the rest of the HUD.
+    GameButton* button = addChild(GameButton::create("hud_vip_btn.png"), kVipZ);
     button->setName("vip_btn");
     button->setPosition({580, top - 150});
     button->onTap([this] { showVip(); });

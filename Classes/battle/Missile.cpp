@@ -64,8 +64,9 @@ bool Missile::init() {
     owner = BulletOwner::Player;
     damage = ParamManager::getPlayerPlaneInfo(LoadingScene::m_curPlaneId)->missileDamage;
     spinRate = ToolsUtil::getRandomFloat(-1, 1) > 0 ? -kSpinRate : kSpinRate;
-    addExhaust(*this, "emission", "toonSmoke.png", -34, 1);
-    addExhaust(*this, "missileFlare", "toonFlare.png", -30, 2)->setScale(2.5f);
+    // From the shots' sheet, so that a missile's exhaust and the shots drawn after it go out in one call.
+    addExhaust(*this, "emission", "missile_smoke.png", -34, 1);
+    addExhaust(*this, "missileFlare", "missile_flare.png", -30, 2)->setScale(2.5f);
     return true;
 }
 

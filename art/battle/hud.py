@@ -3,7 +3,7 @@ import numpy as np
 
 from battle import signs
 from battle.light import grid, shine
-from interface import emblems
+from interface import emblems, offers
 from interface.style import box, draw_badge, draw_glass, facet, glass_picture
 from kit.package import recipe
 from kit.paint import Canvas, cut_box, halo, tinted
@@ -160,6 +160,8 @@ def hud(out):
         "meteor_tip_ring": meteor_ring(),
         "meteor_tip_item": np.roll(signs.glowing(signs.ALERT, 22, GOLD), -4, 0),
         "text_supply": supply_tip(),
+        # The offers' button, as PopUI5 has it: among the HUD's own pictures it goes out in their draw call.
+        "hud_vip_btn": offers.vip_button(),
     }
     out.sheet("ui/gameui.plist", {f"{name}.png": picture for name, picture in frames.items()})
 

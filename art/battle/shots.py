@@ -2,7 +2,8 @@
 import numpy as np
 from scipy.ndimage import gaussian_filter
 
-from battle.light import grid, shine
+from battle.light import grid, orb, shine
+from battle.particles import puff
 from interface.style import mirrored, star
 from kit.noise import noise
 from kit.package import recipe
@@ -127,6 +128,9 @@ def shots(out):
     for plane in range(4):
         pictures = [*(player_shot(plane, *gun) for gun in GUNS), burst_wave(plane)]
         frames |= {f"player_bullet_{k}.png": picture for k, picture in enumerate(pictures, 8 + 5 * plane)}
+    # The missiles' exhaust, as the particles' sheet has it: missiles and shots take turns on the battlefield, and
+    # drawn from one texture they go out in one call.
+    frames |= {"missile_smoke.png": puff(48, 1), "missile_flare.png": orb(32)}
     out.sheet("bullet/bullets.plist", frames)
 
 

@@ -68,6 +68,10 @@ def claim_button(c):
     c.stamp(button_picture(280, 80, "gold", words="CLAIM", size=34), c.width / 2, c.height / 2)
 
 
+def vip_button():
+    return painted(112, 108, vip_badge, VIOLET, None)
+
+
 def pictures():
     return {
         **{frame: painted(520, 200, gift, *row) for frame, row in GIFTS.items()},
@@ -80,7 +84,7 @@ def pictures():
         "vip_title.png": painted(440, 92, title, "SUPREME PACK", 2),
         "vip_context.png": painted(540, 200, supreme_pack),
         "vip_cancle.png": painted(72, 72, close_key),
-        "vip_btn.png": painted(112, 108, vip_badge, VIOLET, None),
+        "vip_btn.png": vip_button(),
         "vip_icon.png": painted(112, 108, vip_badge, RED, GOLD),
     }
 

@@ -18,21 +18,32 @@ GLuint staticBuffer(GLenum target, const std::vector<T>& items) {
 
 }  // namespace
 
-bool Mesh::init(const Geometry& geometry) {
-    if (geometry.indices.empty()) return false;
+MeshBuffers::MeshBuffers(const Geometry& geometry) {
+    if (geometry.indices.empty()) return;
     _vertexBuffer = staticBuffer(GL_ARRAY_BUFFER, geometry.vertices);
     _indexBuffer = staticBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
     _indexCount = static_cast<int>(geometry.indices.size());
+}
+
+MeshBuffers& MeshBuffers::operator=(MeshBuffers&& other) noexcept {
+    std::swap(_vertexBuffer, other._vertexBuffer);
+    std::swap(_indexBuffer, other._indexBuffer);
+    std::swap(_indexCount, other._indexCount);
+    return *this;
+}
+
+MeshBuffers::~MeshBuffers() {
+    if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
+    if (_indexBuffer) glDeleteBuffers(1, &_indexBuffer);
+}
+
+bool Mesh::init(const Geometry& geometry) {
+    static_cast<MeshBuffers&>(*this) = MeshBuffers(geometry);
     if (geometry.vertices.size() <= kMostKeptVertices) _kept = geometry;
-    return true;
+    return static_cast<bool>(*this);
 }
 
-Mesh::~Mesh() {
-    glDeleteBuffers(1, &_vertexBuffer);
-    glDeleteBuffers(1, &_indexBuffer);
-}
-
-const std::array<AttributeLayout, 3>& Mesh::attributes() {
+const std::array<AttributeLayout, 3>& MeshBuffers::attributes() {
     using Corner = Geometry::Vertex;
     static constexpr std::array<AttributeLayout, 3> kLayouts{{
         {Attribute::Position, 3, GL_FLOAT, sizeof(Corner), offsetof(Corner, position)},
@@ -42,12 +53,12 @@ const std::array<AttributeLayout, 3>& Mesh::attributes() {
     return kLayouts;
 }
 
-void Mesh::bindBuffers() const {
+void MeshBuffers::bindBuffers() const {
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
 }
 
-void Mesh::drawTriangles() const {
+void MeshBuffers::drawTriangles() const {
     glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_SHORT, nullptr);
     renderer().countDrawCall();
 }

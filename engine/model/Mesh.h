@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/ShaderProgram.h"
@@ -22,14 +23,17 @@ struct Geometry {
     std::vector<std::uint16_t> indices;
 };
 
-class Mesh : public Ref {
+// Triangles in static buffers on the GPU, held by value: a mesh of the package, or one that a model makes of its own.
+class MeshBuffers {
 public:
-    // A mesh of at most this many corners keeps its geometry: crystals have 24 and 36, a missile 152.
-    static constexpr std::size_t kMostKeptVertices = 64;
+    MeshBuffers() = default;
+    // Empty, and nothing to draw, without indices.
+    explicit MeshBuffers(const Geometry& geometry);
+    MeshBuffers(MeshBuffers&& other) noexcept { *this = std::move(other); }
+    MeshBuffers& operator=(MeshBuffers&& other) noexcept;
+    ~MeshBuffers();
 
-    static Mesh* create(const Geometry& geometry) { return make<Mesh>(geometry); }
-    bool init(const Geometry& geometry);
-    ~Mesh() override;
+    explicit operator bool() const { return _indexCount > 0; }
 
     // Position, normal and texture coordinates.
     static const std::array<AttributeLayout, 3>& attributes();
@@ -38,13 +42,24 @@ public:
     void bindBuffers() const;
     void drawTriangles() const;
 
+private:
+    unsigned _vertexBuffer = 0, _indexBuffer = 0;
+    int _indexCount = 0;
+};
+
+class Mesh : public Ref, public MeshBuffers {
+public:
+    // A mesh of at most this many corners keeps its geometry: crystals have 24 and 36, a missile 152.
+    static constexpr std::size_t kMostKeptVertices = 64;
+
+    static Mesh* create(const Geometry& geometry) { return make<Mesh>(geometry); }
+    bool init(const Geometry& geometry);
+
     // Empty unless the mesh is small.
     const Geometry& getKeptGeometry() const { return _kept; }
 
 private:
     Geometry _kept;
-    unsigned _vertexBuffer = 0, _indexBuffer = 0;
-    int _indexCount = 0;
 };
 
 }  // namespace engine

@@ -117,12 +117,15 @@ public:
     void add(const Mat4& transform, std::span<const Model::Part> parts) {
         for (const Model::Part& part : parts) {
             if (!part.mesh) continue;
+            // As glm works out `model * Vec4(position, 1)`, a column at a time, without a call for each corner.
             const Mat4 model = transform * part.transform;
+            const Vec3 x(model[0]), y(model[1]), z(model[2]), origin(model[3]);
             const Geometry& geometry = part.mesh->getKeptGeometry();
             const auto first = static_cast<std::uint16_t>(_corners.size());
             for (const Geometry::Vertex& vertex : geometry.vertices) {
-                _corners.push_back(
-                    {Vec3(model * Vec4(vertex.position, 1)), Vec3(model * Vec4(vertex.normal, 0)), vertex.uv});
+                const Vec3 at = vertex.position, normal = vertex.normal;
+                _corners.push_back({(x * at.x + y * at.y) + (z * at.z + origin),
+                                    (x * normal.x + y * normal.y) + z * normal.z, vertex.uv});
             }
             for (const std::uint16_t index : geometry.indices) _indices.push_back(first + index);
         }
@@ -184,6 +187,35 @@ std::span<const Model::Part> Model::getParts() {
     return _parts;
 }
 
+// A draw call costs the GL's own thread more than the few thousand corners of a model cost this one, so a pose that
+// holds, as a ship's does between its clips, is joined once and drawn in one call. A pose in motion would be joined
+// anew every frame, and is drawn a part at a time instead. The corners are the parts' own, moved on the CPU, and the
+// triangles keep their order, so depth and culling decide as they did part by part.
+const MeshBuffers* Model::joinedPose() {
+    if (_shared->shapes.empty()) return nullptr;
+    const bool holds = _clipTimeDrawn == _clipTime;
+    _clipTimeDrawn = _clipTime;
+    if (!holds) return nullptr;
+    if (_joined && _joinedClipTime == _clipTime) return &_joined;
+    Geometry joined;
+    const std::span<const Part> parts = getParts();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Geometry& shape = _shared->shapes[i];
+        if (!parts[i].mesh) continue;
+        const auto first = static_cast<std::uint16_t>(joined.vertices.size());
+        // The normal goes as the lighting takes it, through the part's matrix without its move.
+        const Mat4& move = parts[i].transform;
+        for (const Geometry::Vertex& corner : shape.vertices) {
+            joined.vertices.push_back(
+                {Vec3(move * Vec4(corner.position, 1)), Vec3(move * Vec4(corner.normal, 0)), corner.uv});
+        }
+        for (const std::uint16_t index : shape.indices) joined.indices.push_back(first + index);
+    }
+    _joined = MeshBuffers(joined);
+    _joinedClipTime = _clipTime;
+    return &_joined;
+}
+
 void Model::draw(Renderer& renderer, const Mat4& transform) {
     const int opacity = getDisplayedOpacity();
     if (opacity == 0) return;
@@ -200,13 +232,16 @@ void Model::drawParts(const Mat4& transform) {
     const Lighting& lighting = service<Lighting>();
     const int opacity = getDisplayedOpacity();
     setModelState(opacity, *_texture);
-    for (const Part& part : getParts()) {
-        if (!part.mesh) continue;
-        lighting.program->use(transform * part.transform);
+    const auto drawMesh = [&](const MeshBuffers& mesh, const Mat4& model) {
+        lighting.program->use(model);
         lighting.setTint(getDisplayedColor(), static_cast<float>(opacity) / 255);
-        part.mesh->bindBuffers();
+        mesh.bindBuffers();
         for (const AttributeLayout& layout : Mesh::attributes()) layout.bind();
-        part.mesh->drawTriangles();
+        mesh.drawTriangles();
+    };
+    if (const MeshBuffers* joined = joinedPose()) return drawMesh(*joined, transform);
+    for (const Part& part : getParts()) {
+        if (part.mesh) drawMesh(*part.mesh, transform * part.transform);
     }
 }
 

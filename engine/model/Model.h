@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/model/Mesh.h"
@@ -40,6 +41,8 @@ protected:
 
 private:
     void drawParts(const Mat4& transform);
+    // The parts in the present pose as one mesh in the node's own space, once the pose has held since the last draw.
+    const MeshBuffers* joinedPose();
 
     std::shared_ptr<const SharedModel> _shared;
     RefPtr<Texture> _texture;
@@ -48,6 +51,9 @@ private:
     bool _poseIsStale = true;
     std::size_t _cornerCount = 0;  // of all its parts
     bool _copiable = true;         // small enough to be drawn among other copies, in one call
+    MeshBuffers _joined;
+    float _joinedClipTime = 0;
+    std::optional<float> _clipTimeDrawn;
 };
 
 // Plays `seconds` of the clip of whichever model runs it, starting at `from`, and stays on the last pose.

@@ -1,5 +1,7 @@
 #include "engine/model/ModelCache.h"
 
+#include <algorithm>
+
 #include "engine/base/Assets.h"
 #include "engine/base/Service.h"
 #include "engine/base/Workers.h"
@@ -35,7 +37,15 @@ std::optional<Image> readTexture(std::string_view file) {
 
 SharedModel::SharedModel(const ModelFile& file)
     : joints(file.joints), texture(file.texture ? Texture::create(*file.texture) : nullptr) {
-    for (const Geometry& shape : file.shapes) meshes.emplace_back(Mesh::create(shape));
+    std::size_t corners = 0;
+    for (const Geometry& shape : file.shapes) {
+        meshes.emplace_back(Mesh::create(shape));
+        if (meshes.back()) corners += shape.vertices.size();
+    }
+    // Joined, the parts must still fit one mesh's indices.
+    if (std::ranges::count(meshes, nullptr) + 1 < std::ssize(meshes) && corners <= Geometry::kMostVertices) {
+        shapes = file.shapes;
+    }
 }
 
 // A model's texture makes way and is read back with the pictures of the screens that use it, which is why a battle

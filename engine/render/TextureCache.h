@@ -86,6 +86,9 @@ public:
     void setAside(std::string_view file);
     // Sets aside a picture that only a screen beneath shows, which gets it back as its set resumes.
     void setAsideBeneath(std::string_view file);
+    // Makes a software driver let go of the pictures set aside since it last did, if any were: run by the Director
+    // once at the end of a step and before a frame is drawn.
+    void letDriverFree();
 
 private:
     // What a set below the running one used, and what the screen showed as the next one started.
@@ -108,9 +111,7 @@ private:
     // The pixels of the pictures decoded on other threads that this step has taken up, whose upload and survey take
     // some milliseconds for a big one.
     std::size_t _uploadedThisStep = 0;
-
-    // Lets a software driver free what the frames drawn since it last did hold of the pictures set aside.
-    void letDriverFree();
+    bool _driverHoldsSetAside = false;  // pictures were set aside since the driver last let go
     // Each texture, pictures and adopted, with its pixels or not.
     void forEachTexture(const std::function<void(Texture*)>& visit) const;
     // Each counts into the decodes waited for when it holds up the caller.
@@ -120,7 +121,7 @@ private:
     Texture* take(std::string_view file);
     void note(Texture* texture);
     void putAside(Texture* texture);
-    // Sets aside each picture for which `makesWay` holds, then lets the driver free them.
+    // Sets aside each picture for which `makesWay` holds.
     void setAsideAll(const std::function<bool(const Texture*)>& makesWay);
     void finishReadingBack(Texture* texture);
     // Decodes its file again on a worker, as it was first read.

@@ -10,17 +10,22 @@
 
 namespace engine {
 
-// The driver lets go of the pictures that a batch of its work drew only as it begins another batch in the same place.
-// A frame with models hands over its work twice, at its first model and at the swap, and a screen without them fills
-// only the first place again and again: what the hub or a battle drew after its first model stayed with the driver
-// through the whole of the stage map and the loading that followed. Nothing is drawn between steps, and each frame
-// clears the screen first, so once the driver is idle (glFinish), clears handed over one after another (glClear and
-// glFlush, each taking the next place while the one before is still at work) cost little, a millisecond or two in
-// all, and free them all now. It runs after every set-aside, not once a step or a frame: run only for the first
-// set-aside after each frame, the real window's battles held some 20 MB more in most runs (a peak of 189 MB against
-// 175 over eight battles). A GPU driver keeps no such places, and the finish would only stall it.
+// glDeleteTextures frees a texture's storage at once only if no batch of the driver's queued work still refers to it.
+// A software GL queues work in a few batches, each begun by a glFlush (or a swap) in the next of its places, and drops
+// what a batch refers to only as it begins the next batch in the same place. A frame with models hands over its work
+// twice, at its first model and at the swap, and a screen without them fills only the first place again and again:
+// what the hub or a battle drew after its first model stayed with the driver through the whole of the stage map and
+// the loading that followed. Nothing is drawn between steps, and each frame clears the screen first, so once the
+// driver is idle (glFinish), clears handed over one after another (glClear and glFlush, each taking the next place
+// while the one before is still at work) cost little, a millisecond or two in all, and free them all now.
+//
+// Once a step is enough, at its end, however many pictures it set aside: a revive sets aside up to six one by one in
+// a step, and a battle loading over the map ran the clears thirteen times in one. Run after every set-aside, the real
+// window over eight battles peaked at 173, 176 and 173 MB in three runs, against 173, 174 and 177 MB once a step,
+// alternating, with the battles at 162-164 and the map after them at 149 MB either way. A GPU driver keeps no such
+// places, and the finish would only stall it.
 void TextureCache::letDriverFree() {
-    if (!renderer().rendersInSoftware()) return;
+    if (!std::exchange(_driverHoldsSetAside, false) || !renderer().rendersInSoftware()) return;
     glFinish();
     for (int batch = 0; batch < tunables::kDriverBatchesToRenew; ++batch) {
         glClear(GL_COLOR_BUFFER_BIT);
@@ -38,7 +43,6 @@ void TextureCache::setAside(std::string_view file) {
     _used.erase(cached->second);
     if (std::ranges::none_of(_below, [&](const auto& set) { return set.first.contains(cached->second); })) {
         putAside(cached->second);
-        letDriverFree();
     }
 }
 
@@ -46,7 +50,6 @@ void TextureCache::setAsideBeneath(std::string_view file) {
     const auto cached = _textures.find(file);
     if (cached == _textures.end() || !cached->second || _used.contains(cached->second)) return;
     putAside(cached->second);
-    letDriverFree();
 }
 
 void TextureCache::startOver() {
@@ -73,7 +76,6 @@ void TextureCache::setAsideAll(const std::function<bool(const Texture*)>& makesW
     forEachTexture([&](Texture* texture) {
         if (makesWay(texture)) putAside(texture);
     });
-    letDriverFree();
 }
 
 void TextureCache::endSet() {
@@ -184,7 +186,9 @@ void TextureCache::putAside(Texture* texture) {
     // for it here holds up the step.
     const auto dropped = findReadBack(texture);
     if (dropped != _readingBack.end()) _readingBack.erase(dropped);
+    const bool held = !texture->isSetAside();
     texture->setAside();
+    _driverHoldsSetAside |= held && texture->isSetAside();
 }
 
 }  // namespace engine

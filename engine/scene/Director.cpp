@@ -149,19 +149,19 @@ void Director::showWhatTheFrameWillDraw() {
     textures().show(query.endQuery());
 }
 
+// Once the nodes of the screens that left are gone. A screen that went back to one beneath takes its models with it,
+// and the next that needs them reads them again; one that gave way to another may have read them for it, as a battle's
+// loading does. The driver lets go of what the step set aside, once however many pictures made way, and only then is
+// what they freed, the pixels on their way to the driver among it, given back to the system, once a step however many
+// screens left.
 void Director::finishStep() {
     drainAutoreleased();
+    const bool sceneLeft = std::exchange(_sceneLeft, false);
+    if (sceneLeft && std::exchange(_wentBack, false)) models().releaseUnused();
+    textures().letDriverFree();
     for (const auto& work : std::exchange(_afterThisStep, {})) work();
-    if (std::exchange(_sceneLeft, false)) giveBackWhatScenesLeft(std::exchange(_wentBack, false));
+    if (sceneLeft) giveBackFreeMemory();
     for (const auto& work : _afterEachStep) work();
-}
-
-// Once its nodes are gone. A screen that went back to one beneath takes its models with it, and the next that needs
-// them reads them again; one that gave way to another may have read them for it, as a battle's loading does. What they
-// freed, the pixels on their way to the driver among it, goes back to the system, once a step however many left.
-void Director::giveBackWhatScenesLeft(bool wentBack) {
-    if (wentBack) models().releaseUnused();
-    giveBackFreeMemory();
 }
 
 void Director::stopLoop() {
@@ -171,6 +171,8 @@ void Director::stopLoop() {
 }
 
 void Director::draw() {
+    // What was set aside since the step ended, before this frame takes the driver's places.
+    textures().letDriverFree();
     Renderer& out = renderer();
     out.beginFrame(_window->getViewport(_visibleSize), _visibleSize);
     visitRoots(out);

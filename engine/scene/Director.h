@@ -60,7 +60,6 @@ private:
     void startFlip(float seconds);
     void endFlip();
     void finishStep();
-    void giveBackWhatScenesLeft(bool wentBack);
     // The scenes that a frame draws, in order: the one leaving in a flip, the running one, and the overlay.
     void visitRoots(Renderer& renderer);
     void showWhatTheFrameWillDraw();

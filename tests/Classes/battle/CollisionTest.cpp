@@ -2,6 +2,7 @@
 #include "BattleTest.h"
 #include "battle/EffectSprite3D.h"
 #include "battle/Missile.h"
+#include "engine/render/Renderer.h"
 
 using namespace engine;
 using namespace testing;
@@ -120,6 +121,26 @@ TEST_F(Collision, AMissileTurnsToItsTargetAndOutlivesIt) {
     step();
     EnemyController::clear();
     EXPECT_TRUE(until([] { return shots().empty(); }, 3));
+}
+
+// A missile's exhaust is drawn from the shots' sheet, so the shots that follow missiles in the battlefield's layer go
+// out in the exhaust's call.
+TEST_F(Collision, ShotsBetweenMissilesTakeNoDrawCallOfTheirOwn) {
+    std::vector<Bullet*> between;
+    for (int i = 0; i < 4; ++i) {
+        addPlayerShot({-150.f + 100 * i, -300}, EntityType::Missile);
+        between.push_back(addPlayerShot({-150.f + 100 * i, -200}));
+    }
+    steps(3);  // each exhaust has puffed
+    const auto callsToDraw = [] {
+        director().draw();
+        return renderer().getDrawCalls();
+    };
+    callsToDraw();  // the plane's parts join once its pose has been drawn
+    const int withShots = callsToDraw();
+    for (Bullet* shot : between) shot->setVisible(false);
+    EXPECT_EQ(withShots, callsToDraw());
+    expectNothingMissing();
 }
 
 TEST_F(Collision, SkillMissilesShareOutTheEnemies) {

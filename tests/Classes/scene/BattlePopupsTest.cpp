@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "OverlayTest.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
 namespace {
@@ -115,6 +116,19 @@ TEST_F(HudOffers, TheVipButtonGivesWayToTheTycoonPack) {
     EXPECT_EQ(gold(), goldBefore + 5000);
     EXPECT_EQ(store::balance(item::kFullFireBoost), 5);
     EXPECT_TRUE(battleRuns());
+}
+
+// The HUD draws its offer's button from its own sheet, in the call that its other pictures go out in.
+TEST_F(HudOffers, TheVipButtonTakesNoDrawCallOfItsOwn) {
+    playBattle();
+    const auto callsToDraw = [] {
+        engine::director().draw();
+        return engine::renderer().getDrawCalls();
+    };
+    callsToDraw();  // the plane's parts join once its pose has been drawn
+    const int withButton = callsToDraw();
+    find("vip_btn")->setVisible(false);
+    EXPECT_EQ(withButton, callsToDraw());
 }
 
 TEST_F(HudOffers, AnEmptySkillBringsTheSupremePack) {

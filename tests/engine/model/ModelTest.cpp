@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Tunables.h"
 #include "engine/model/ModelCache.h"
 
 #include "engine/render/Renderer.h"
@@ -130,9 +131,21 @@ TEST_F(Models, HideEachOtherByDepthAndTheirBackFacesButNeverAFlatPicture) {
 
 // A GPU that renders in tiles splits its render pass at each flush or finish inside a frame. A software GL is handed
 // the backdrop once, at the first model, and only it keeps the pictures of what it drew until it is flushed again, so
-// only it is finished and flushed to let go of them.
+// only it is finished and flushed to let go of them: at the end of the step that set them aside, or before the next
+// frame if they were set aside since.
 TEST_F(Models, OnlyASoftwareGlIsFlushedOnceInsideAFrameAndToLetGoOfPictures) {
     for (int i = 0; i < 30; ++i) addSquare({200, 100, 0, 255});
+    writePng("red.png", 8, 8, {255, 0, 0, 255});
+    const auto setAsideRed = [] {
+        textures().load("red.png");
+        textures().startOver();
+        textures().setAsideOthers();
+    };
+    const auto handOversIn = [](const std::function<void()>& work) {
+        const int before = rig::glFlushesAndFinishes();
+        work();
+        return rig::glFlushesAndFinishes() - before;
+    };
     const struct {
         const char* renderer;
         bool software;
@@ -143,14 +156,15 @@ TEST_F(Models, OnlyASoftwareGlIsFlushedOnceInsideAFrameAndToLetGoOfPictures) {
                  {"Apple M1", false}};
     for (const auto& [name, software] : cases) {
         renderer().setRendererName(name);
-        int before = rig::glFlushesAndFinishes();
-        director().draw();
-        const int inFrame = rig::glFlushesAndFinishes() - before;
-        before = rig::glFlushesAndFinishes();
-        textures().setAsideOthers();
-        const int freeing = rig::glFlushesAndFinishes() - before;
+        const int inFrame = handOversIn([] { director().draw(); });
+        setAsideRed();
+        const int inFrameAfterASetAside = handOversIn([] { director().draw(); });
+        setAsideRed();
+        const int inStep = handOversIn([this] { step(); });
+        const int toFree = software ? 2 + tunables::kDriverBatchesToRenew : 0;  // a finish, the clears, a finish
         EXPECT_EQ(inFrame, software ? 1 : 0) << name;
-        EXPECT_EQ(freeing > 0, software) << name << ": " << freeing << " to free pictures";
+        EXPECT_EQ(inFrameAfterASetAside - inFrame, toFree) << name;
+        EXPECT_EQ(inStep, toFree) << name;
     }
 }
 
@@ -283,6 +297,39 @@ TEST_F(Models, PlayARangeOfTheirClipEachOnItsOwnButShareTheirMeshes) {
     EXPECT_THAT(tipOf(arm), IsAt(0, 0));
     EXPECT_THAT(tipOf(idle), IsAt(0, 100));
     EXPECT_THAT(screenshot().at(kMiddle), IsRgb(0, 255, 0));
+}
+
+// A model's parts go out in one call once its pose holds, drawn as they were part by part, and in the pose that it
+// holds now. Where the parts' corners are moved on the CPU instead of in the GL, a pixel on an edge may round the
+// other way.
+TEST_F(Models, DrawAPoseThatHoldsInOneCallAsItsPartsShowIt) {
+    const struct {
+        const char* file;
+        int parts;
+    } ships[] = {{"plane/diji_lv_BOSS.c3b", 10}, {"plane/User_Plane_purple.c3b", 6}};
+    for (const auto& [file, parts] : ships) {
+        scene->removeAllChildren();
+        Model* ship = addInMiddle(Model::create(file));
+        ship->setScale(12);
+        ship->setRotation3D({-50, 20, 0});  // lit aslant
+        for (const float seconds : {1.f, 3.f, 4.5f}) {
+            ship->setClipTime(seconds);
+            const Screenshot partByPart = screenshot();
+            EXPECT_EQ(renderer().getDrawCalls(), parts) << file << " in motion at " << seconds;
+            const Screenshot joined = screenshot();
+            EXPECT_EQ(renderer().getDrawCalls(), 1) << file << " held at " << seconds;
+            int differ = 0, shown = 0;
+            for (std::size_t i = 0; i < joined.pixels.size(); i += 4) {
+                const auto channel = [&](std::size_t c) {
+                    return std::abs(joined.pixels[i + c] - partByPart.pixels[i + c]);
+                };
+                differ += std::max({channel(0), channel(1), channel(2)}) > 1;
+                shown += partByPart.pixels[i] + partByPart.pixels[i + 1] + partByPart.pixels[i + 2] > 0;
+            }
+            EXPECT_GT(shown, 20000) << file;
+            EXPECT_LE(differ, shown / 1000) << file << " at " << seconds << ": of " << shown;
+        }
+    }
 }
 
 TEST_F(Models, AreNullAndReportedForAFileThatIsAbsentOrHostile) {
