@@ -117,12 +117,15 @@ public:
     void add(const Mat4& transform, std::span<const Model::Part> parts) {
         for (const Model::Part& part : parts) {
             if (!part.mesh) continue;
+            // As glm works out `model * Vec4(position, 1)`, a column at a time, without a call for each corner.
             const Mat4 model = transform * part.transform;
+            const Vec3 x(model[0]), y(model[1]), z(model[2]), origin(model[3]);
             const Geometry& geometry = part.mesh->getKeptGeometry();
             const auto first = static_cast<std::uint16_t>(_corners.size());
             for (const Geometry::Vertex& vertex : geometry.vertices) {
-                _corners.push_back(
-                    {Vec3(model * Vec4(vertex.position, 1)), Vec3(model * Vec4(vertex.normal, 0)), vertex.uv});
+                const Vec3 at = vertex.position, normal = vertex.normal;
+                _corners.push_back({(x * at.x + y * at.y) + (z * at.z + origin),
+                                    (x * normal.x + y * normal.y) + z * normal.z, vertex.uv});
             }
             for (const std::uint16_t index : geometry.indices) _indices.push_back(first + index);
         }
@@ -199,7 +202,6 @@ const MeshBuffers* Model::joinedPose() {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Geometry& shape = _shared->shapes[i];
         if (!parts[i].mesh) continue;
-        if (joined.vertices.size() + shape.vertices.size() > Geometry::kMostVertices) return nullptr;
         const auto first = static_cast<std::uint16_t>(joined.vertices.size());
         // The normal goes as the lighting takes it, through the part's matrix without its move.
         const Mat4& move = parts[i].transform;

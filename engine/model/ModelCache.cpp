@@ -37,8 +37,13 @@ std::optional<Image> readTexture(std::string_view file) {
 
 SharedModel::SharedModel(const ModelFile& file)
     : joints(file.joints), texture(file.texture ? Texture::create(*file.texture) : nullptr) {
-    for (const Geometry& shape : file.shapes) meshes.emplace_back(Mesh::create(shape));
-    if (std::ranges::count_if(meshes, [](const RefPtr<Mesh>& mesh) { return mesh != nullptr; }) > 1) {
+    std::size_t corners = 0;
+    for (const Geometry& shape : file.shapes) {
+        meshes.emplace_back(Mesh::create(shape));
+        if (meshes.back()) corners += shape.vertices.size();
+    }
+    // Joined, the parts must still fit one mesh's indices.
+    if (std::ranges::count(meshes, nullptr) + 1 < std::ssize(meshes) && corners <= Geometry::kMostVertices) {
         shapes = file.shapes;
     }
 }

@@ -16,7 +16,8 @@ struct SharedModel {
 
     std::vector<Joint> joints;
     std::vector<RefPtr<Mesh>> meshes;  // one for each joint; null where it only carries others
-    // The meshes' triangles again, kept only where there are several, for a model to join them in a pose that holds.
+    // The meshes' triangles again, kept only where there are several that fit one mesh together, for a model to join
+    // them in a pose that holds.
     std::vector<Geometry> shapes;
     RefPtr<Texture> texture;           // null for an .obj
 };
