@@ -9,7 +9,9 @@ using namespace engine;
 
 namespace {
 
-constexpr char kFlashPicture[] = "effect/hit_expl.png";
+// A frame of the explosions' sheet, which the battle's loading reads with their animation: a shot's flash and the
+// explosions beside it go out in one call.
+constexpr char kFlashPicture[] = "hit_expl.png";
 
 }  // namespace
 
@@ -59,7 +61,6 @@ void BulletExplosion::explosionFinished() {
 
 void EffectManager::setLayer(Node* layer) {
     _effectLayer = layer;
-    textures().load(kFlashPicture);
 }
 
 void EffectManager::reset() {

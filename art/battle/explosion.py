@@ -83,9 +83,7 @@ def explosion(out):
     tracks[rig.bone("sparks", spray(192, 1, GOLD), additive=True)] = swell(.03, .55, .4, 1.6)
     tracks[rig.bone("flash", sparkle(128, GOLD), additive=True)] = swell(0, .16, 1.2, 2.4, rotation=12)
     rig.movement("baozha", duration + .05, tracks)
+    # A shot's flash on what it hits, which no bone shows: the flashes and the explosions take turns on the
+    # battlefield, and drawn from one sheet they go out in one call.
+    rig.pictures["hit_expl.png"] = over(sparkle(64, rgb("ffe8a8")), spray(64, 5, GOLD, 9)) * .9
     rig.write(out, "effect/baozhalizi.xml")
-
-
-@recipe
-def hit(out):
-    out.picture("effect/hit_expl.png", over(sparkle(64, rgb("ffe8a8")), spray(64, 5, GOLD, 9)) * .9)

@@ -28,9 +28,14 @@ inline constexpr std::size_t kUploadBytesAStep = 4 << 20;
 // decoding of the map's pictures fits.
 inline constexpr int kMostStepsToWaitForPictures = 24;
 
-// Clears handed to a software driver after pictures were set aside, each into the next of the places where it
-// queues its work, which it frees only as it starts that place's next batch. A battle with models uses many; four
-// left some of its pictures with the driver now and then after a battle, sixteen never did over eight.
-inline constexpr int kDriverBatchesToRenew = 16;
+// Clears handed to a software driver once a step in which pictures were set aside, each a batch of its own (glClear
+// and glFlush) in the next of the places where it queues its work, which it frees only as it starts that place's next
+// batch, with a glFinish before and after. In alternating runs of the real window over eight battles: four peaked at
+// 169-175 MB in six runs, the battles at 157-163 and the map after them at 146-148, and one battle of 48 left some
+// 10 MB with the driver through the map after it; eight peaked at 172-178 in three runs, 147 after, with two battles
+// of 24 left; sixteen peaked at 172-177 in six, the battles at 161-170, 148-150 after, with three of 48 left. Before
+// the closing glFinish, four left pictures behind more often than sixteen; with it, no count did better than four,
+// the fewest calls.
+inline constexpr int kDriverBatchesToRenew = 4;
 
 }  // namespace engine::tunables

@@ -169,6 +169,8 @@ void ParticleSystem::draw(Renderer& renderer, const Mat4& transform) {
                             {centre - right + up, paint, uvFrom},
                             {centre + right + up, paint, {uvTo.x, uvFrom.y}}}},
                           _picture.texture);
+        // One particle shown is all that the visibility query asks of the system: they share the texture.
+        if (renderer.isQuerying()) return;
     }
 }
 

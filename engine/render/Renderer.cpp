@@ -146,8 +146,13 @@ std::vector<Texture*> Renderer::endQuery() {
     return std::exchange(_seen, {});
 }
 
+bool Renderer::hasSeen(const Texture* texture) const {
+    // Most pictures in a row share a texture.
+    return (!_seen.empty() && _seen.back() == texture) || std::ranges::find(_seen, texture) != _seen.end();
+}
+
 void Renderer::see(Texture* texture) {
-    if (texture && std::ranges::find(_seen, texture) == _seen.end()) _seen.push_back(texture);
+    if (texture && !hasSeen(texture)) _seen.push_back(texture);
 }
 
 void Renderer::queue(const Quad& quad, Texture* texture, ShaderProgram* program, bool blended) {
@@ -178,6 +183,8 @@ void Renderer::drawQuad(const Quad& quad, Texture* texture, ShaderProgram* progr
 
 void Renderer::drawPicture(const Picture& picture, const Mat4& transform, const Rect& place, Paint paint,
                            ShaderProgram* program) {
+    // The query has nothing to learn from plain paint or from a texture that it has met already.
+    if (_querying && (!picture.texture || hasSeen(picture.texture))) return;
     if (paint.isInvisible() || isOffScreen(_viewProjection, transform, place)) return;
     Texture* texture = picture.texture;
     const Rect rect = texture ? picture.rect : Rect{{}, {1, 1}};
@@ -185,15 +192,20 @@ void Renderer::drawPicture(const Picture& picture, const Mat4& transform, const 
     const bool large = rect.size.x * rect.size.y >= kLargeArea;
     const bool covered = large && !_covers.empty();
     const std::vector<Rect> shown = covered ? uncovered(rect, transform, place) : std::vector<Rect>{};
+    bool seen = false;  // by the visibility query, which looks no further once a piece would go out
     const auto drawPart = [&](const Rect& part) {
         const auto put = [&](const Rect& piece) {
-            if (_querying) return see(texture);
+            if (_querying) {
+                seen = true;
+                return see(texture);
+            }
             queue(quadFor(piece, rect, texture ? texture->size() : rect.size, transform, place, paint), texture,
                   program, !(large && texture->isOpaque() && paint.a == 255));
         };
         if (!covered) return put(part);
         for (const Rect& piece : shown) {
             if (const Rect visible = intersection(part, piece); !isEmpty(visible)) put(visible);
+            if (seen) return;
         }
     };
     if (!large || texture->isMostlyFilled()) return drawPart(rect);
@@ -208,6 +220,7 @@ void Renderer::drawPicture(const Picture& picture, const Mat4& transform, const 
             const int start = column;
             while (column + 1 < last.x && !texture->isTileEmpty(column + 1, row)) ++column;
             drawPart(intersection(rect, {Vec2(start, row) * kTile, Vec2(column + 1 - start, 1) * kTile}));
+            if (seen) return;
         }
     }
 }

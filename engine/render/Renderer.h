@@ -108,6 +108,7 @@ private:
     void queue(const Quad& quad, Texture* texture, ShaderProgram* program, bool blended);
     // In the visibility query, in place of drawing.
     void see(Texture* texture);
+    bool hasSeen(const Texture* texture) const;
     // The parts of `rect`, a picture's pixels, that the covers leave to be seen.
     std::vector<Rect> uncovered(const Rect& rect, const Mat4& transform, const Rect& place) const;
     void setClip(const Rect& pixels);

@@ -20,10 +20,12 @@ namespace engine {
 // while the one before is still at work) cost little, a millisecond or two in all, and free them all now.
 //
 // Once a step is enough, at its end, however many pictures it set aside: a revive sets aside up to six one by one in
-// a step, and a battle loading over the map ran the clears thirteen times in one. Run after every set-aside, the real
-// window over eight battles peaked at 173, 176 and 173 MB in three runs, against 173, 174 and 177 MB once a step,
-// alternating, with the battles at 162-164 and the map after them at 149 MB either way. A GPU driver keeps no such
-// places, and the finish would only stall it.
+// a step, and a battle loading over the map ran the clears thirteen times in one. In six alternating runs of the real
+// window over eight battles, with sixteen clears, running them after every set-aside peaked at 173-176 MB and once a
+// step at 172-177, the battles at 161-164 and 161-170 MB and the map after them at 148-150 either way; in both forms
+// a battle's pictures now and then stayed with the driver through the map after it (4 and 3 battles of 48). How many
+// clears, and what they measured, is with `kDriverBatchesToRenew`. A GPU driver keeps no such places, and the finish
+// would only stall it.
 void TextureCache::letDriverFree() {
     if (!std::exchange(_driverHoldsSetAside, false) || !renderer().rendersInSoftware()) return;
     glFinish();

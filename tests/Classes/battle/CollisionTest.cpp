@@ -1,6 +1,7 @@
 // The movement and collision pass, the projectiles and the pools.
 #include "BattleTest.h"
 #include "battle/EffectSprite3D.h"
+#include "battle/Explosions.h"
 #include "battle/Missile.h"
 #include "engine/render/Renderer.h"
 
@@ -140,6 +141,27 @@ TEST_F(Collision, ShotsBetweenMissilesTakeNoDrawCallOfTheirOwn) {
     const int withShots = callsToDraw();
     for (Bullet* shot : between) shot->setVisible(false);
     EXPECT_EQ(withShots, callsToDraw());
+    expectNothingMissing();
+}
+
+// A shot's flash on what it hits is a frame of the explosions' sheet, so flashes among explosions go out in their call.
+TEST_F(Collision, FlashesAmongExplosionsTakeNoDrawCallOfTheirOwn) {
+    for (int i = 0; i < 3; ++i) {
+        EffectManager::createExplosion({-150.f + 150 * i, 100});
+        EffectManager::createBulletExplosion({-150.f + 150 * i, 150});
+    }
+    steps(3);
+    const auto callsToDraw = [] {
+        director().draw();
+        return renderer().getDrawCalls();
+    };
+    callsToDraw();  // the plane's parts join once its pose has been drawn
+    const int withFlashes = callsToDraw();
+    for (engine::Node* node : visibleNodes()) {
+        if (classOf(*node) == "BulletExplosion") node->setVisible(false);
+    }
+    EXPECT_EQ(countNodes("BulletExplosion"), 0);
+    EXPECT_EQ(withFlashes, callsToDraw());
     expectNothingMissing();
 }
 
