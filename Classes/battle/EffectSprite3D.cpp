@@ -37,6 +37,16 @@ void Effect3DOutline::setOutlineWidth(float width) {
     programState->setUniform("OutlineWidth", width);
 }
 
+Vec4 Effect3DOutline::colourOn(const EffectSprite3D& sprite) const {
+    const Color tint = sprite.getDisplayedColor();
+    return Vec4(outlineColor, 1) * (Vec4(tint.r, tint.g, tint.b, sprite.getDisplayedOpacity()) / 255.f);
+}
+
+// As the pass's vertex program pushes the corners out: a width of 1 is 35 model units.
+float Effect3DOutline::pushInModelUnits() const {
+    return outlineWidth * 35;
+}
+
 void Effect3DOutline::drawWithSprite(EffectSprite3D* sprite, const Mat4& transform) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
@@ -71,6 +81,13 @@ Effect3D* EffectSprite3D::getEffect(long index) const {
 }
 
 void EffectSprite3D::draw(Renderer& renderer, const Mat4& transform) {
+    // An outline alone, after the body, goes out with it in one call: each of the missiles in flight would otherwise
+    // cost a second call, and a software GL spends more on a call than on the shell's corners.
+    if (!defaultEffect && effects.size() == 1 && effects[0].order > 0) {
+        if (const auto* outline = dynamic_cast<const Effect3DOutline*>(effects[0].effect.get())) {
+            if (drawWithOutline(renderer, transform, outline->colourOn(*this), outline->pushInModelUnits())) return;
+        }
+    }
     // A pass draws the meshes with a program of its own, which samples no texture.
     const auto drawPass = [&](Effect3D* effect) {
         renderer.drawCustom({}, [&] { effect->drawWithSprite(this, transform); });

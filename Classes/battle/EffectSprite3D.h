@@ -33,6 +33,10 @@ public:
     void setOutlineWidth(float width);
     void drawWithSprite(EffectSprite3D* sprite, const engine::Mat4& transform) override;
 
+    // The rim's flat colour on that sprite, and how far out it lies in model units, as the pass's program has them.
+    engine::Vec4 colourOn(const EffectSprite3D& sprite) const;
+    float pushInModelUnits() const;
+
 private:
     engine::Vec3 outlineColor{1};
     float outlineWidth = 1;

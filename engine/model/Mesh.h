@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,8 @@ public:
     MeshBuffers() = default;
     // Empty, and nothing to draw, without indices.
     explicit MeshBuffers(const Geometry& geometry);
+    // From corners of another layout, which the pass that draws them binds.
+    MeshBuffers(std::span<const std::byte> corners, const std::vector<std::uint16_t>& indices);
     MeshBuffers(MeshBuffers&& other) noexcept { *this = std::move(other); }
     MeshBuffers& operator=(MeshBuffers&& other) noexcept;
     ~MeshBuffers();
@@ -49,17 +53,27 @@ private:
 
 class Mesh : public Ref, public MeshBuffers {
 public:
-    // A mesh of at most this many corners keeps its geometry: crystals have 24 and 36, a missile 152.
+    // A mesh of at most this many corners gives its geometry to be copied: crystals have 24 and 36, a missile 152.
     static constexpr std::size_t kMostKeptVertices = 64;
+    // And one of at most this many can be drawn with its outline in the same call.
+    static constexpr std::size_t kMostShelledVertices = 256;
 
     static Mesh* create(const Geometry& geometry) { return make<Mesh>(geometry); }
     bool init(const Geometry& geometry);
 
     // Empty unless the mesh is small.
-    const Geometry& getKeptGeometry() const { return _kept; }
+    const Geometry& getKeptGeometry() const;
+
+    // The triangles, and after them the same ones turned inside out as a shell: corners laid out as
+    // `shelledAttributes` says, with a weight of 0 on the body's and 1 on the shell's. Made at the first call; empty
+    // for a mesh of more than `kMostShelledVertices`.
+    const MeshBuffers& getShelled() const;
+    // Those of `attributes`, and the weight as a_color.
+    static const std::array<AttributeLayout, 4>& shelledAttributes();
 
 private:
-    Geometry _kept;
+    Geometry _kept;  // up to kMostShelledVertices
+    mutable MeshBuffers _shelled;
 };
 
 }  // namespace engine

@@ -15,8 +15,13 @@ namespace engine {
 namespace {
 
 // A warm key light from the top left, a cool fill, a rim and a highlight. Faces are flat, so lighting their
-// corners loses nothing.
+// corners loses nothing. With OUTLINED defined, the program also draws a shell: see `Mesh::getShelled`.
 constexpr std::string_view kVertexSource = R"(
+#ifdef OUTLINED
+attribute float a_color;  // the shell's weight: 1 on its corners, 0 on the body's
+uniform float u_outlinePush;  // model units along the normal
+varying float v_shell;
+#endif
 attribute vec4 a_position;
 attribute vec3 a_normal;
 attribute vec2 a_texCoord;
@@ -33,10 +38,19 @@ void main() {
                    0.3 * edge * edge * max(normal.x + 0.3, 0.0),
                    0.4 * pow(max(dot(normal, kHalfway), 0.001), 40.0));
     v_texCoord = a_texCoord;
-    gl_Position = u_modelViewProjection * a_position;
+    vec4 position = a_position;
+#ifdef OUTLINED
+    position.xyz += a_normal * u_outlinePush * a_color;
+    v_shell = a_color;
+#endif
+    gl_Position = u_modelViewProjection * position;
 })";
 
 constexpr std::string_view kFragmentSource = R"(
+#ifdef OUTLINED
+uniform vec4 u_outline;
+varying float v_shell;
+#endif
 uniform vec4 u_tint;
 uniform vec4 u_glow;
 varying vec2 v_texCoord;
@@ -52,10 +66,19 @@ void main() {
     float heat = max(color.r, max(color.g, color.b));
     vec3 glow = u_glow.rgb * (0.35 + 0.9 * heat) + u_glow.a * 0.45 * heat * heat * heat;
     gl_FragColor = vec4(min(color * u_tint.rgb + glow, u_tint.a), u_tint.a);
+#ifdef OUTLINED
+    // Not a branch: on a software GL that moved the body's colours by a rounding, where a mix by exactly 0 or 1
+    // leaves them as the plain program has them.
+    gl_FragColor = mix(gl_FragColor, u_outline, step(0.5, v_shell));
+#endif
 })";
 
 struct Lighting {
-    RefPtr<ShaderProgram> program = ShaderProgram::createTextured(kVertexSource, kFragmentSource);
+    explicit Lighting(std::string_view defines = {})
+        : program(ShaderProgram::createTextured(std::string(defines) + std::string(kVertexSource),
+                                                std::string(defines) + std::string(kFragmentSource))) {}
+
+    RefPtr<ShaderProgram> program;
     int tint = program->uniformLocation("u_tint");
     int glow = program->uniformLocation("u_glow");
 
@@ -69,6 +92,12 @@ struct Lighting {
         glUniform4fv(tint, 1, &multiplied.x);
         glUniform4fv(glow, 1, &glowing.x);
     }
+};
+
+struct OutlinedLighting : Lighting {
+    OutlinedLighting() : Lighting("#define OUTLINED\n") {}
+    int outline = program->uniformLocation("u_outline");
+    int push = program->uniformLocation("u_outlinePush");
 };
 
 void setModelState(int opacity, Texture& texture) {
@@ -226,6 +255,29 @@ void Model::draw(Renderer& renderer, const Mat4& transform) {
     CopyBatch& batch = service<CopyBatch>();
     batch.makeRoom(renderer, {_shared.get(), _texture.get(), getDisplayedColor(), opacity}, _cornerCount);
     batch.add(transform, getParts());
+}
+
+bool Model::drawWithOutline(Renderer& renderer, const Mat4& transform, Vec4 colour, float push) {
+    if (getDisplayedOpacity() != 255) return false;
+    for (const Part& part : getParts()) {
+        if (part.mesh && !part.mesh->getShelled()) return false;
+    }
+    renderer.drawCustom(std::array<Texture*, 1>{_texture}, [&] {
+        const OutlinedLighting& lighting = service<OutlinedLighting>();
+        setModelState(255, *_texture);
+        for (const Part& part : getParts()) {
+            if (!part.mesh) continue;
+            lighting.program->use(transform * part.transform);
+            lighting.setTint(getDisplayedColor(), 1);
+            glUniform4fv(lighting.outline, 1, &colour.x);
+            glUniform1f(lighting.push, push);
+            const MeshBuffers& shelled = part.mesh->getShelled();
+            shelled.bindBuffers();
+            for (const AttributeLayout& layout : Mesh::shelledAttributes()) layout.bind();
+            shelled.drawTriangles();
+        }
+    });
+    return true;
 }
 
 void Model::drawParts(const Mat4& transform) {

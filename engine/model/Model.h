@@ -38,6 +38,10 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Mat4& transform) override;
+    // Draws it, and after it, in the same call, a rim of a flat colour (straight alpha): its back faces pushed out
+    // along their normals by `push` model units. False, having drawn nothing, for a model that is not opaque or has a
+    // part too large for `Mesh::getShelled`.
+    bool drawWithOutline(Renderer& renderer, const Mat4& transform, Vec4 colour, float push);
 
 private:
     void drawParts(const Mat4& transform);

@@ -175,6 +175,29 @@ TEST_F(Collision, SkillMissilesShareOutTheEnemies) {
     }
 }
 
+// The rim goes out in the body's call, and shows just what a pass of its own after the body would.
+TEST_F(Collision, AnOutlinedMissileIsOneDrawCallThatLooksAsTwoPasses) {
+    auto* model = static_cast<EffectSprite3D*>(hud().addChild(Missile::createModel(), 500));
+    model->setPosition({320, 600});
+    GameEntity::UseOutlineEffect(model, 0.05f, {255, 0, 255});
+    const auto callsToDraw = [] {
+        director().draw();
+        return renderer().getDrawCalls();
+    };
+    callsToDraw();  // the plane's parts join once its pose has been drawn
+    const int inOneCall = callsToDraw();
+    const Screenshot oneCall = screenshot();
+    int rimPixels = 0;
+    for (int x = 260; x < 380; ++x) rimPixels += oneCall.at({x, 600}) == Color{255, 0, 255};
+    EXPECT_GT(rimPixels, 0);
+
+    model->addEffect(Effect3DOutline::create(), 0);  // which draws nothing, but keeps the rim in a pass of its own
+    EXPECT_EQ(callsToDraw(), inOneCall + 1);
+    const Screenshot twoPasses = screenshot();
+    ASSERT_EQ(oneCall.pixels.size(), twoPasses.pixels.size());
+    EXPECT_TRUE(std::ranges::equal(oneCall.pixels, twoPasses.pixels));
+}
+
 TEST_F(Collision, AnOutlineIsOnePassThatRimsTheModel) {
     auto* model = static_cast<EffectSprite3D*>(hud().addChild(Missile::createModel(), 500));
     model->setPosition({320, 600});
