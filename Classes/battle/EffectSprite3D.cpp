@@ -21,7 +21,7 @@ bool Effect3DOutline::init() {
     programState = ProgramState::create(program);
     for (const AttributeLayout& layout : Mesh::attributes()) programState->setAttribute(layout);
     programState->setUniform("OutLineColor", outlineColor);
-    programState->setUniform("OutlineWidth", outlineWidth);
+    programState->setUniform("OutlinePush", pushInModelUnits());
     return true;
 }
 
@@ -34,7 +34,7 @@ void Effect3DOutline::setOutlineColor(Vec3 colour) {
 void Effect3DOutline::setOutlineWidth(float width) {
     if (width == outlineWidth) return;
     outlineWidth = width;
-    programState->setUniform("OutlineWidth", width);
+    programState->setUniform("OutlinePush", pushInModelUnits());
 }
 
 Vec4 Effect3DOutline::colourOn(const EffectSprite3D& sprite) const {
@@ -42,9 +42,11 @@ Vec4 Effect3DOutline::colourOn(const EffectSprite3D& sprite) const {
     return Vec4(outlineColor, 1) * (Vec4(tint.r, tint.g, tint.b, sprite.getDisplayedOpacity()) / 255.f);
 }
 
-// As the pass's vertex program pushes the corners out: a width of 1 is 35 model units.
+// Model units in a width of 1: the missile's 0.01 comes to about a pixel. The outline's own pass and the body's call
+// both push the corners out by this much.
 float Effect3DOutline::pushInModelUnits() const {
-    return outlineWidth * 35;
+    constexpr float kWidthUnits = 35;
+    return outlineWidth * kWidthUnits;
 }
 
 void Effect3DOutline::drawWithSprite(EffectSprite3D* sprite, const Mat4& transform) {

@@ -10,13 +10,11 @@ OUTLINE_VERTEX = """\
 attribute vec3 a_position;
 attribute vec3 a_normal;
 uniform mat4 u_modelViewProjection;
-uniform float OutlineWidth;
-
-// Model units in a width of 1: the missile's 0.01 comes to about a pixel.
-const float kWidthUnits = 35.0;
+// How far the corners are pushed out along their normals, in model units.
+uniform float OutlinePush;
 
 void main() {
-    gl_Position = u_modelViewProjection * vec4(a_position + a_normal * OutlineWidth * kWidthUnits, 1.0);
+    gl_Position = u_modelViewProjection * vec4(a_position + a_normal * OutlinePush, 1.0);
 }
 """
 
